@@ -1,0 +1,23 @@
+// The engine's log: plain lines to standard error and to a log file in the data folder.
+// It can be switched off at run time (the title screen does); errors are still counted.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine::log {
+
+// Opens (appends to) the log file; until called, lines go to standard error only.
+void openFile(const std::filesystem::path& path);
+void closeFile();
+
+// Switching off silences every line that follows, on both outputs.
+void setEnabled(bool enabled);
+bool isEnabled();
+
+// One line each, without a trailing line break.
+void info(std::string_view line);
+void warn(std::string_view line);
+void error(std::string_view line);
+
+} // namespace engine::log

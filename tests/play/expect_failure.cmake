@@ -1,0 +1,15 @@
+# Runs a playscript that is meant to fail and checks the exit code and what it printed.
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 2)
+list(GET header 0 exit_line)
+list(GET header 1 output_line)
+string(REGEX REPLACE "^# exit: *" "" expected_exit "${exit_line}")
+string(REGEX REPLACE "^# output: *" "" expected_output "${output_line}")
+execute_process(COMMAND ${GAME} --headless --assets ${ASSETS} --play ${SCRIPT}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL expected_exit)
+  message(FATAL_ERROR "expected exit code ${expected_exit}, got ${code}\n${out}${err}")
+endif()
+string(FIND "${out}${err}" "${expected_output}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "expected the output to contain \"${expected_output}\", got:\n${out}${err}")
+endif()
