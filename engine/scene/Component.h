@@ -1,0 +1,63 @@
+// The base of every behaviour attached to an object, with its lifecycle hooks.
+//
+// Lifecycle, in this order for each component:
+//   awake()      once, right after the component and its fields exist (a scene: after every
+//                object of the scene has been built and every reference resolved)
+//   onEnable()   each time it becomes enabled and its object active in the hierarchy
+//                (the first time right after awake, when active)
+//   start()      once, at the beginning of the first frame in which it is enabled and active
+//   update()     every frame while enabled and active
+//   onDisable()  each time it stops being enabled or its object leaves the active hierarchy
+//   onDestroy()  once, when its object is destroyed (after onDisable)
+// Within a frame: input, then start() for the new ones, then update() in hierarchy order.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+class Engine;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // identity
+    GameObject& gameObject() const { return *owner_; }
+    RectTransform& transform() const;
+    // The registered type name ("Image", "Stage1Action").
+    virtual std::string_view typeName() const = 0;
+
+    // activity
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // lifecycle hooks
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Marks the screen as changed so the next frame is drawn (a picture, text or colour changed).
+    void markDirty() const;
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;
+};
+
+} // namespace engine

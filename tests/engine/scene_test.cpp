@@ -1,0 +1,220 @@
+// Objects, their lifecycle and scene files.
+#include "engine/scene/CanvasSpace.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> lifecycle;
+
+class Recorder : public Component {
+    ENGINE_COMPONENT(Recorder)
+public:
+    std::string label = "r";
+    int count = 0;
+    ObjectHandle target;
+    Recorder* peer = nullptr;
+    TapActionList onTap;
+    std::vector<int> numbers;
+    int tapped = 0;
+    int lastArgument = 0;
+
+    static void describe(TypeBuilder<Recorder>& t) {
+        t.field("label", &Recorder::label)
+            .field("count", &Recorder::count)
+            .field("target", &Recorder::target)
+            .field("peer", &Recorder::peer)
+            .field("onTap", &Recorder::onTap)
+            .field("numbers", &Recorder::numbers);
+        t.handler("tap", &Recorder::tap).handler("tapWith", &Recorder::tapWith);
+    }
+    void tap() { ++tapped; }
+    void tapWith(int n) { lastArgument = n; }
+
+    void awake() override { lifecycle.push_back(label + ".awake"); }
+    void onEnable() override { lifecycle.push_back(label + ".enable"); }
+    void start() override { lifecycle.push_back(label + ".start"); }
+    void update() override { lifecycle.push_back(label + ".update"); }
+    void onDisable() override { lifecycle.push_back(label + ".disable"); }
+    void onDestroy() override { lifecycle.push_back(label + ".destroy"); }
+};
+ENGINE_REGISTER_COMPONENT(Recorder)
+
+const std::filesystem::path FIXTURES = CC_TEST_FIXTURES "/scenes";
+
+struct SceneFixture : ::testing::Test {
+    SceneLoader loader{FIXTURES};
+    SceneManager scenes{[this](const std::string& name) { return loader.build(name); }};
+
+    SceneBuild fromText(const std::string& text) { return loader.buildFromText("inline", text, "inline.json"); }
+    void SetUp() override { lifecycle.clear(); }
+    void frame() {
+        scenes.update();
+        scenes.flushDestroyed();
+        scenes.applyPendingLoads();
+    }
+};
+
+} // namespace
+
+TEST_F(SceneFixture, LifecycleRunsInTheDocumentedOrder) {
+    ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable"}));
+    lifecycle.clear();
+    frame();
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update"}));
+    lifecycle.clear();
+    GameObject* a = scenes.find("A");
+    a->hide(); // hides its child B too
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"a.disable", "b.disable"}));
+    EXPECT_EQ(scenes.find("B"), nullptr);
+    lifecycle.clear();
+    a->show();
+    destroy(*a);
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"a.enable", "b.enable", "a.disable", "b.disable"}));
+    lifecycle.clear();
+    frame();
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"b.destroy", "a.destroy"}));
+}
+
+TEST_F(SceneFixture, InactiveObjectsAwakeWhenFirstShown) {
+    ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    GameObject& late = scenes.activeScene()->createObject("Late");
+    late.hide();
+    auto& r = late.addComponent<Recorder>();
+    r.label = "late";
+    lifecycle.clear();
+    late.show();
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"late.awake", "late.enable"}));
+}
+
+TEST_F(SceneFixture, HandlesGoNullWhenTheObjectIsDestroyed) {
+    ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    GameObject* b = scenes.find("B");
+    ObjectHandle handle(b);
+    ComponentHandle<Recorder> component(b->getComponent<Recorder>());
+    auto lifetime = b->lifetime();
+    destroy(*b);
+    EXPECT_FALSE(handle);
+    frame();
+    EXPECT_FALSE(component);
+    EXPECT_TRUE(lifetime.expired());
+}
+
+TEST_F(SceneFixture, FieldsReferencesAndHandlersAreBoundFromTheFile) {
+    ASSERT_TRUE(scenes.loadSceneNow("bindings"));
+    auto* panel = scenes.find("Panel")->getComponent<Recorder>();
+    auto* button = scenes.find("Button")->getComponent<Recorder>();
+    EXPECT_EQ(panel->count, 7);
+    EXPECT_EQ(panel->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(panel->target.get(), scenes.find("Button"));
+    EXPECT_EQ(panel->peer, button);
+    ASSERT_EQ(button->onTap.size(), 2u);
+    EXPECT_EQ(button->onTap[0].handler, "Recorder.tap");
+    EXPECT_EQ(button->onTap[1].argument, "3");
+    runTapActions(button->onTap);
+    EXPECT_EQ(panel->tapped, 1);
+    EXPECT_EQ(panel->lastArgument, 3);
+}
+
+TEST_F(SceneFixture, PrefabUsesMergeOverridesAndResolveRelativePaths) {
+    ASSERT_TRUE(scenes.loadSceneNow("prefabs"));
+    auto first = scenes.findAllNamed("PanelOne");
+    ASSERT_EQ(first.size(), 1u);
+    // the prefab's own reference resolves inside each use
+    auto* okOne = scenes.activeScene()->findByPath("PanelOne/Ok")->getComponent<Recorder>();
+    auto* okTwo = scenes.activeScene()->findByPath("PanelTwo/Ok")->getComponent<Recorder>();
+    EXPECT_EQ(okOne->target.get(), scenes.activeScene()->findByPath("PanelOne/Title"));
+    EXPECT_EQ(okTwo->target.get(), scenes.activeScene()->findByPath("PanelTwo/Title"));
+    EXPECT_EQ(okOne->count, 1);
+    EXPECT_EQ(okTwo->count, 42);                                        // overridden field
+    EXPECT_FALSE(scenes.activeScene()->findByPath("PanelTwo/Title")->activeSelf()); // overridden flag
+    EXPECT_NE(scenes.activeScene()->findByPath("PanelTwo/Extra"), nullptr);      // appended child
+}
+
+TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [ {"name": "A", )", "not valid JSON"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "inline.json: A: unknown component \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "colour": 1}]}]})",
+         "unknown field \"colour\" of Recorder"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": "x"}]}]})",
+         "A: Recorder.count: expected a whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "Missing/B"}]}]})",
+         "A: Recorder.target: no object \"Missing/B\" in the scene"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onTap": ["Recorder.nope"]}]}]})",
+         "unknown handler \"Recorder.nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onTap": ["Recorder.tap"]}],
+             "children": [{"name": "B", "size": 3}]}]})",
+         "A/B: unknown key \"size\""},
+        {R"({"objects": [{"name": "A", "prefab": "missing"}]})", "no prefab \"missing\""},
+        {R"({"objects": [{"name": "A", "prefab": "self"}]})", "prefabs nest too deeply"},
+        {R"({"objects": [{"name": "A", "prefab": "panel", "overrides": {"Nope": {"active": false}}}]})",
+         "override of \"Nope\": no such object in the prefab"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onTap": [{"call": "Recorder.tapWith"}]}]}]})",
+         "needs an argument"},
+    };
+    for (const Case& c : cases) {
+        SceneBuild build = fromText(c.text);
+        EXPECT_EQ(build.scene, nullptr) << c.text;
+        EXPECT_NE(build.error.find(c.expected), std::string::npos) << "got: " << build.error;
+    }
+}
+
+TEST_F(SceneFixture, AFailedLoadKeepsTheActiveScene) {
+    ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    scenes.loadScene("no-such-scene");
+    frame();
+    EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
+    EXPECT_NE(scenes.lastError().find("no such scene file"), std::string::npos);
+}
+
+TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForActivation) {
+    ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    scenes.find("A")->markSurviveSceneLoads();
+    auto load = scenes.loadSceneAsync("bindings");
+    load->allowSceneActivation = false;
+    frame();
+    frame();
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
+    load->allowSceneActivation = true;
+    frame();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(scenes.activeSceneName(), "bindings");
+    EXPECT_NE(scenes.find("A"), nullptr);
+    EXPECT_NE(scenes.find("B"), nullptr);
+}
+
+TEST_F(SceneFixture, ChildOrderAndWorldPositions) {
+    Scene scene("s");
+    GameObject& parent = scene.createObject("P");
+    parent.transform().setSizeDelta({200, 100});
+    parent.transform().setAnchoredPosition({10, 20});
+    GameObject& a = parent.createChild("A");
+    GameObject& b = parent.createChild("B");
+    a.setAsLastSibling();
+    EXPECT_EQ(parent.children().back().get(), &a);
+    EXPECT_EQ(b.siblingIndex(), 0);
+    // anchored at the parent's top-right corner
+    a.transform().setAnchors({1, 1}, {1, 1});
+    const Vec2 canvasCentre = canvasSize() * 0.5f;
+    EXPECT_FLOAT_EQ(a.transform().position().x, canvasCentre.x + 10 + 100);
+    EXPECT_FLOAT_EQ(a.transform().position().y, canvasCentre.y + 20 + 50);
+    parent.transform().setLocalRotation(90);
+    a.transform().setPosition({300, 400});
+    EXPECT_NEAR(a.transform().position().x, 300, 1e-3);
+    EXPECT_NEAR(a.transform().position().y, 400, 1e-3);
+    b.setParent(nullptr, true);
+    EXPECT_EQ(scene.roots().size(), 2u);
+}
