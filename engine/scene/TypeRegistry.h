@@ -195,7 +195,9 @@ public:                                                                         
 private:
 
 // In the component's .cpp: registers the type when the program starts.
-#define ENGINE_REGISTER_COMPONENT(T)                                                                         \
+#define ENGINE_REGISTER_COMPONENT(T) ENGINE_REGISTER_COMPONENT_AT(T, __LINE__)
+#define ENGINE_REGISTER_COMPONENT_AT(T, line) ENGINE_REGISTER_COMPONENT_NAMED(T, line)
+#define ENGINE_REGISTER_COMPONENT_NAMED(T, line)                                                             \
     namespace {                                                                                              \
-    [[maybe_unused]] const bool T##Registered = ::engine::registerComponentType<T>();                        \
+    [[maybe_unused]] const bool componentRegistered##line = ::engine::registerComponentType<T>();            \
     }

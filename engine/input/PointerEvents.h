@@ -1,0 +1,48 @@
+// What a finger (or the mouse) tells the components under it. A component takes part by
+// deriving from the handler interfaces it needs; the input system finds the first one on the
+// object under the finger or on its ancestors, nearest first.
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+class GameObject;
+
+struct PointerEvent {
+    Vec2 position;      // canvas units, y up
+    Vec2 pressPosition; // where the finger went down
+    Vec2 delta;         // movement since the previous event, canvas units
+    Vec2 screenDelta;   // the same in screen pixels
+    GameObject* pressed = nullptr; // the object that took the press
+};
+
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void onPointerDown(const PointerEvent& event) = 0;
+};
+
+class PointerUpHandler {
+public:
+    virtual ~PointerUpHandler() = default;
+    virtual void onPointerUp(const PointerEvent& event) = 0;
+};
+
+// A press and release on the same object without a drag in between.
+class PointerClickHandler {
+public:
+    virtual ~PointerClickHandler() = default;
+    virtual void onPointerClick(const PointerEvent& event) = 0;
+};
+
+// Drags: begin once the finger has moved past the drag threshold, then every move, then end.
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void onBeginDrag(const PointerEvent& event) = 0;
+    virtual void onDrag(const PointerEvent& event) = 0;
+    virtual void onEndDrag(const PointerEvent& event) = 0;
+};
+
+} // namespace engine

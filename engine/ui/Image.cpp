@@ -1,0 +1,27 @@
+#include "engine/ui/Image.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+std::function<Vec2(const Sprite&)> Image::pictureSize;
+
+void Image::awake() {
+    if (nativeSize) setNativeSize();
+}
+
+void Image::setSprite(Sprite picture) {
+    if (sprite == picture) return;
+    sprite = std::move(picture);
+    markDirty();
+}
+
+void Image::setNativeSize() {
+    if (sprite.empty() || !pictureSize) return;
+    const Vec2 size = pictureSize(sprite);
+    if (size.x > 0 && size.y > 0) transform().setSize(size);
+}
+
+} // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Image)
