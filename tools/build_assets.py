@@ -13,6 +13,7 @@ import pathlib
 import sys
 import time
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from pipeline import steps  # noqa: E402

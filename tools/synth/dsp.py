@@ -219,7 +219,7 @@ def _pluck(inc0, n, rng, damp):
 
 def adsr(n_hold, a, d, s, r):
     """Attack linear, decay and release exponential (like an analogue envelope), ending at exactly 0."""
-    na = max(1, round(a * SR))
+    na = max(round(0.001 * SR), round(a * SR))  # even a "0" attack ramps over 1 ms: no click
     nd = round(d * SR)
     nr = max(1, round(r * SR))
     out = []

@@ -1,0 +1,152 @@
+"""Tests of the asset pipeline and the synthesiser: python3 -m unittest discover -s tests/tools -p '*_test.py'"""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools"
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(TOOLS))
+
+from synth import dsp, recipe, render, score  # noqa: E402
+
+
+def write_recipe(folder, name, text):
+    path = pathlib.Path(folder) / name
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(textwrap.dedent(text))
+    return path
+
+
+class RecipeErrors(unittest.TestCase):
+    """A broken recipe must name its file and line, and say what is wrong."""
+
+    CASES = [
+        ("layer\n  wave sqare\n", 2, "unknown wave 'sqare'"),
+        ("layer\n  freq 440>C9x\n", 2, "'C9x' is not a number"),
+        ("layer\n  amp 0@0>1\n", 2, "give a time to every point or to none"),
+        ("# a stray indented line\n  wave sine\n", 2, "indented line outside any block"),
+        ("tempo 120\ntrack t\n  use lead\n", 3, "no instrument 'lead'"),
+        ("instrument i\ntrack t\n  use i\n  | C4:4 D4 E4 |\n", 4, "bar line at beat 3"),
+        ("instrument i\ntrack t\n  use i\n  | C4:5 |\n", 4, "bad length ':5'"),
+        ("instrument i\ntrack t\n  use i\n  | @nothing |\n", 4, "no phrase 'nothing'"),
+        ("include missing\n", 1, "no library file"),
+        ("bogus 1\n", 1, "unknown setting 'bogus'"),
+    ]
+
+    def test_errors_name_file_and_line(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for text, line, message in self.CASES:
+                with self.subTest(message=message):
+                    path = write_recipe(tmp, "stage/s_x.sfx", text)
+                    with self.assertRaises(recipe.RecipeError) as ctx:
+                        r = recipe.load(path, "effect")
+                        for t in r.tracks:
+                            score.events(t, r.phrases, r.beats_per_bar, r.path)
+                    self.assertIn(f"{path}:{line}: ", str(ctx.exception))
+                    self.assertIn(message, str(ctx.exception))
+
+
+class Scores(unittest.TestCase):
+    def parse(self, body, header="instrument i\ntrack t\n  use i\n"):
+        with tempfile.TemporaryDirectory() as tmp:
+            r = recipe.load(write_recipe(tmp, "stage/s.sfx", header + body), "effect")
+            return score.events(r.tracks[0], r.phrases, r.beats_per_bar, r.path)
+
+    def test_lengths_are_sticky_and_ties_extend(self):
+        evs, end = self.parse("  | C4:8 D4 E4:4. ~:8 r:4 |\n")
+        self.assertEqual([(e.beat, e.beats) for e in evs], [(0.0, 0.5), (0.5, 0.5), (1.0, 2.0)])
+        self.assertEqual(end, 4.0)
+
+    def test_phrases_repeats_chords_and_transpose(self):
+        header = "instrument i\nphrase riff\n  | C4+E4:2 G4:2 |\ntrack t\n  use i\n  transpose 12\n"
+        evs, end = self.parse("  | [ @riff ]x2 |\n", header)
+        self.assertEqual(end, 8.0)
+        self.assertEqual([e.keys for e in evs], [[72, 76], [79], [72, 76], [79]])
+
+    def test_triplets_fill_a_bar(self):
+        evs, end = self.parse("  | [ C4:8t ]x12 |\n")
+        self.assertEqual(len(evs), 12)
+        self.assertAlmostEqual(end, 4.0)
+
+
+class Rendering(unittest.TestCase):
+    def render(self, name, text, kind="effect"):
+        with tempfile.TemporaryDirectory() as tmp:
+            return render.render(recipe.load(write_recipe(tmp, name, text), kind))
+
+    def test_envelope_starts_and_ends_at_zero(self):
+        env = dsp.adsr(2000, 0.0, 0.01, 0.5, 0.05)
+        self.assertEqual(env[0], 0.0)
+        self.assertEqual(env[-1], 0.0)
+        self.assertLess(max(abs(a - b) for a, b in zip(env, env[1:])), 0.05)  # at most a 1 ms ramp, even when asked for none
+
+    def test_effects_of_different_levels_come_out_equally_loud(self):
+        quiet = self.render("stage/q.sfx", "layer\n  wave saw\n  freq 220\n  dur 0.5\n  gain 0.05\n")
+        loud = self.render("stage/l.sfx", "layer\n  wave noise\n  dur 0.5\n  gain 3\n")
+        levels = [render.loudness(c, False) for c in (quiet, loud)]
+        self.assertAlmostEqual(levels[0], levels[1], delta=1.0)
+        for c in (quiet, loud):
+            self.assertLessEqual(max(abs(x) for x in c[0]), render.db(render.PEAK_DB) + 1e-9)
+            self.assertLess(abs(c[0][0]) + abs(c[0][-1]), 1e-3)  # faded: no click at the edges
+
+    def test_music_loop_has_no_jump_at_the_seam(self):
+        tune = """
+        tempo 150
+        bars 1
+        instrument pad
+          wave saw
+          env 0.01 0.1 0.7 0.6
+        track t
+          use pad
+          | C4:2 E4:2 |
+        """
+        left, right = self.render("bgm/t.tune", textwrap.dedent(tune), "music")
+        self.assertEqual(len(left), round(4 * 60 / 150 * dsp.SR))
+        for ch in (left, right):
+            steps = sorted(abs(a - b) for a, b in zip(ch, ch[1:]))
+            typical = steps[int(len(steps) * 0.99)]
+            self.assertLessEqual(abs(ch[-1] - ch[0]), typical)  # the seam is no bigger than a normal step
+
+
+class IncrementalBuild(unittest.TestCase):
+    def build(self, src, out):
+        res = subprocess.run([sys.executable, str(TOOLS / "build_assets.py"), "--source", str(src), "--out",
+                              str(out)], capture_output=True, text=True)
+        return res.returncode, res.stdout + res.stderr
+
+    def test_rebuilds_only_what_changed_and_removes_what_went(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src, out = pathlib.Path(tmp) / "src", pathlib.Path(tmp) / "out"
+            write_recipe(src, "scenes/title.json", "{}")
+            write_recipe(src, "sound/stage/s_a.sfx", "layer\n  wave sine\n  freq 440\n  dur 0.1\n")
+            b = write_recipe(src, "sound/stage/s_b.sfx", "layer\n  wave sine\n  freq 660\n  dur 0.1\n")
+            write_recipe(src, "art/ui/dot.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6">'
+                                                '<rect width="8" height="6" fill="red"/></svg>')
+            code, log = self.build(src, out)
+            self.assertEqual(code, 0, log)
+            self.assertIn("4 built, 0 up to date", log)
+            self.assertTrue((out / "Sound/SE/stage/s_a.ogg").exists())
+            self.assertTrue((out / "ui/dot.png").exists())
+
+            code, log = self.build(src, out)
+            self.assertIn("0 built, 4 up to date", log)
+
+            b.write_text("layer\n  wave sine\n  freq 990\n  dur 0.1\n")
+            (src / "art/ui/dot.svg").unlink()
+            code, log = self.build(src, out)
+            self.assertIn("1 built, 2 up to date, 1 removed", log)
+            self.assertIn("Sound/SE/stage/s_b.ogg", log)
+            self.assertFalse((out / "ui").exists())
+
+            b.write_text("layer\n  wave sine\n  freq 990\n  filter lowpass 500 q\n")
+            code, log = self.build(src, out)
+            self.assertEqual(code, 1)
+            self.assertIn(f"{b}:4: 'q' is not a number", log)
+            self.assertFalse((out / "Sound/SE/stage/s_b.ogg").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
