@@ -1,0 +1,114 @@
+// The engine of one run: the services the game uses (clock, sequences, tweens, scenes, store,
+// audio, drawing, input, overlaps, device services) and the frame that drives them.
+//
+// The frame, top to bottom (frame()):
+//   the clock advances; input already fed since the last frame has been dispatched
+//   → trigger overlaps → components' start/update → ad service step → sequences and delayed
+//   calls → tweens → deferred destruction (last, so handlers earlier in the frame could still
+//   look at what they destroyed) → pending scene loads → draw, only if something changed →
+//   sequences waiting for the end of the frame.
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClipCache.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/GameClock.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/TweenManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Renderer;
+class InputSystem;
+class Physics2D;
+
+struct EngineOptions {
+    std::filesystem::path assetRoot;      // holds scenes/, pictures, sounds, fonts
+    std::filesystem::path dataDir;        // the store, the log, analytics and shared pictures
+    bool headless = true;                 // no window, no audio device, fixed 1/60 s steps
+    std::optional<PixelSize> screen;      // a phone screen to simulate (pixels)
+    std::string storeFile = "progress.db";
+};
+
+class Engine {
+public:
+    Engine(EngineOptions options, Platform platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the running game. Asserts when there is none.
+    static Engine& current();
+    static Engine* find();
+
+    // services
+    const EngineOptions& options() const { return options_; }
+    GameClock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return tweens_; }
+    SceneManager& scenes() { return *scenes_; }
+    const SceneLoader& loader() const { return loader_; }
+    KeyValueStore& store() { return *store_; }
+    AudioBackend& audio() { return *audio_; }
+    AudioClipCache& clips() { return *clips_; }
+    Renderer& renderer() { return *renderer_; }
+    InputSystem& input() { return *input_; }
+    Physics2D& physics() { return *physics_; }
+    Platform& platform() { return platform_; }
+
+    // One frame of realSeconds (headless runs pass GameClock::FIXED_STEP).
+    void frame(double realSeconds);
+    // Whether the next frame has anything to do on its own (something moves or waits on the
+    // clock); when false the app may sleep until input arrives.
+    bool isAnimating() const;
+    // Draws now, whether or not anything changed (screenshots).
+    void draw();
+
+    // The app went to the background or came back: sound holds, listeners hear of it.
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+    std::vector<std::function<void(bool paused)>> onPause;
+
+private:
+    EngineOptions options_;
+    Platform platform_;
+    GameClock clock_;
+    Scheduler scheduler_{clock_};
+    TweenManager tweens_{clock_};
+    SceneLoader loader_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<AudioClipCache> clips_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<Physics2D> physics_;
+    bool paused_ = false;
+};
+
+// ---- conveniences for components: their sequences, delayed calls and tweens end with them ----
+
+SequenceHandle startSequence(Component& owner, Sequence sequence);
+SequenceHandle delayCall(Component& owner, double seconds, std::function<void()> call);
+TweenId tweenValue(Component& owner, float from, float to, double duration, std::function<void(float)> onStep,
+                   std::function<void()> onComplete = {}, Ease ease = Ease::Linear);
+// Moves an object's world position (its pivot) to `to`.
+TweenId tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
+                      Ease ease = Ease::InOutSine);
+TweenId tweenLocalPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
+                           Ease ease = Ease::InOutSine);
+TweenId tweenRotation(GameObject& object, float toDegrees, double duration, std::function<void()> onComplete = {},
+                      Ease ease = Ease::InOutSine);
+TweenId tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
+                   Ease ease = Ease::InOutSine);
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/platform/DesktopPlatform.h"
+
+#include "engine/core/Log.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+
+extern char** environ;
+
+namespace engine {
+
+std::string languageFromLocale(const std::string& locale) {
+    std::string l = locale;
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto starts = [&](const char* prefix) { return l.rfind(prefix, 0) == 0; };
+    if (starts("ja")) return "Japanese";
+    if (starts("ko")) return "Korean";
+    if (starts("zh")) {
+        const bool traditional = l.find("tw") != std::string::npos || l.find("hk") != std::string::npos ||
+                                 l.find("hant") != std::string::npos;
+        return traditional ? "ChineseTraditional" : "ChineseSimplified";
+    }
+    static const std::pair<const char*, const char*> OTHERS[] = {
+        {"fr", "French"}, {"de", "German"}, {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"},
+        {"ru", "Russian"}, {"nl", "Dutch"},  {"sv", "Swedish"}, {"th", "Thai"},    {"vi", "Vietnamese"}};
+    for (const auto& [prefix, name] : OTHERS)
+        if (starts(prefix)) return name;
+    return "English";
+}
+
+std::string urlEncode(const std::string& text) {
+    static const char* HEX = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string DesktopDevice::systemLanguage() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return languageFromLocale(value);
+    return "English";
+}
+
+bool DesktopReachability::isReachable() const {
+    // a default route in the kernel's table: destination 00000000 on an interface that is up
+    std::ifstream routes("/proc/net/route");
+    std::string line;
+    std::getline(routes, line); // header
+    while (std::getline(routes, line)) {
+        std::istringstream fields(line);
+        std::string iface, destination;
+        fields >> iface >> destination;
+        if (destination == "00000000" && iface != "lo") return true;
+    }
+    return false;
+}
+
+void DesktopUrlOpener::openUrl(const std::string& url) {
+    // no shell: the address is one argument, whatever it holds
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        log::warn("not opening \"" + url + "\": only web addresses are opened");
+        return;
+    }
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        log::warn("could not open " + url + " (xdg-open is missing)");
+        return;
+    }
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+}
+
+void WebShare::shareWithPicture(const std::string& text, const std::string& url, const std::string&) {
+    // the web page cannot take the picture; it stays in the data folder for the player
+    std::string address = "https://twitter.com/intent/tweet?text=" + urlEncode(text);
+    if (!url.empty()) address += "&url=" + urlEncode(url);
+    opener_.openUrl(address);
+}
+
+void WebShare::shareToLine(const std::string& text) {
+    opener_.openUrl("https://social-plugins.line.me/lineit/share?text=" + urlEncode(text));
+}
+
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file) : out_(file, std::ios::app) {
+    if (!out_) log::warn("analytics: cannot write " + file.string() + "; events are dropped");
+}
+
+void JsonLinesAnalytics::sendEvent(const std::string& name, const nlohmann::json& fields) {
+    if (!out_) return;
+    nlohmann::json line = fields;
+    line["event"] = name;
+    line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    out_ << line.dump() << '\n';
+    out_.flush();
+}
+
+void LoggedAttribution::connect(const std::string&) {
+    // the key is a secret: never logged
+    log::info("attribution: connected");
+}
+
+} // namespace engine

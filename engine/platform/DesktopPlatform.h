@@ -1,0 +1,58 @@
+// The device services of the desktop build: the system locale, the routing table for
+// reachability, the browser for addresses and shares, and a JSON-lines file for analytics.
+#pragma once
+
+#include "engine/platform/Platform.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+// Maps a POSIX locale ("ko_KR.UTF-8", "zh_TW", "C") to a device-language name.
+std::string languageFromLocale(const std::string& locale);
+// Percent-encodes a text for a query parameter (UTF-8 bytes, RFC 3986 unreserved kept).
+std::string urlEncode(const std::string& text);
+
+class DesktopDevice final : public DeviceInfo {
+public:
+    std::string systemLanguage() const override;
+    std::string platformId() const override { return "Desktop"; }
+};
+
+class DesktopReachability final : public Reachability {
+public:
+    bool isReachable() const override;
+};
+
+class DesktopUrlOpener final : public UrlOpener {
+public:
+    void openUrl(const std::string& url) override;
+};
+
+// Shares through the web share pages, opened in the browser.
+class WebShare final : public ShareService {
+public:
+    explicit WebShare(UrlOpener& opener) : opener_(opener) {}
+    void shareWithPicture(const std::string& text, const std::string& url, const std::string& picturePath) override;
+    void shareToLine(const std::string& text) override;
+
+private:
+    UrlOpener& opener_;
+};
+
+class JsonLinesAnalytics final : public Analytics {
+public:
+    explicit JsonLinesAnalytics(const std::filesystem::path& file);
+    void sendEvent(const std::string& name, const nlohmann::json& fields) override;
+
+private:
+    std::ofstream out_;
+};
+
+class LoggedAttribution final : public Attribution {
+public:
+    void connect(const std::string& key) override;
+};
+
+} // namespace engine
