@@ -1,0 +1,103 @@
+#include "app/Options.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool parseScreen(const std::string& text, std::pair<int, int>& out) {
+    int width = 0, height = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &width, &x, &height) != 3 || (x != 'x' && x != 'X')) return false;
+    if (width <= 0 || height <= 0 || width > 10000 || height > 10000) return false;
+    out = {width, height};
+    return true;
+}
+
+} // namespace
+
+std::string usage() {
+    return "Usage: clockout-caper [options]\n"
+           "\n"
+           "  --headless              run without a window or sound device, in fixed 1/60 s steps\n"
+           "  --play FILE             run a playscript (repeatable); exit code 0 when every expectation held\n"
+           "  --data-dir DIR          keep progress, the log and shared pictures in DIR\n"
+           "  --assets DIR            load the game's assets from DIR (default: assets beside the binary)\n"
+           "  --screenshot FILE       write the screen to FILE (PNG) after --screenshot-at seconds, then quit\n"
+           "  --screenshot-at SECONDS game time before the screenshot (default 1)\n"
+           "  --device-lang NAME      pretend the device language is NAME (Japanese, English, Korean,\n"
+           "                          ChineseSimplified, ChineseTraditional, French, ...)\n"
+           "  --network on|off        what network reachability reports\n"
+           "  --screen WxH            simulate a phone screen of W x H pixels (e.g. 1080x2400)\n"
+           "  --scene NAME            start straight in scene NAME (select, stage7, sp, ...)\n"
+           "  --fullscreen            start in fullscreen (F11 toggles it)\n"
+           "  --quiet                 switch the log off\n"
+           "  --help                  show this help\n"
+           "  --version               print the version\n";
+}
+
+bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") options.headless = true;
+        else if (arg == "--fullscreen") options.fullscreen = true;
+        else if (arg == "--quiet") options.quietLog = true;
+        else if (arg == "--help" || arg == "-h") options.showHelp = true;
+        else if (arg == "--version") options.showVersion = true;
+        else if (arg == "--play") {
+            if (!value(v)) return false;
+            options.playscripts.emplace_back(v);
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return false;
+            options.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return false;
+            options.assetRoot = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            options.screenshot = v;
+        } else if (arg == "--screenshot-at") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            options.screenshotAt = std::strtod(v.c_str(), &end);
+            if (!end || *end || options.screenshotAt < 0) {
+                error = "--screenshot-at needs a number of seconds, got \"" + v + "\"";
+                return false;
+            }
+        } else if (arg == "--device-lang") {
+            if (!value(v)) return false;
+            options.deviceLanguage = v;
+        } else if (arg == "--network") {
+            if (!value(v)) return false;
+            if (v != "on" && v != "off") {
+                error = "--network takes on or off, got \"" + v + "\"";
+                return false;
+            }
+            options.network = v == "on";
+        } else if (arg == "--screen") {
+            if (!value(v)) return false;
+            std::pair<int, int> size;
+            if (!parseScreen(v, size)) {
+                error = "--screen takes WIDTHxHEIGHT in pixels, got \"" + v + "\"";
+                return false;
+            }
+            options.screen = size;
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            options.scene = v;
+        } else {
+            error = "unknown option \"" + arg + "\" (see --help)";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+// The command line of the game.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    std::vector<std::filesystem::path> playscripts;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetRoot;
+    std::optional<std::filesystem::path> screenshot;
+    double screenshotAt = 1.0;
+    std::optional<std::string> deviceLanguage;
+    std::optional<bool> network;
+    std::optional<std::pair<int, int>> screen; // a phone screen to simulate, in pixels
+    std::optional<std::string> scene;          // start straight in this scene
+    bool fullscreen = false;
+    bool quietLog = false;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// Parses argv; false with a message in `error` on a bad command line.
+bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error);
+std::string usage();
