@@ -1,0 +1,77 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+
+namespace engine {
+
+TextureCache::TextureCache(Renderer& renderer, std::filesystem::path assetRoot)
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+std::string TextureCache::normalise(std::string_view assetPath) const {
+    while (!assetPath.empty() && assetPath.front() == '/')
+        assetPath.remove_prefix(1);
+    std::string path(assetPath);
+    auto lower = path.substr(path.size() >= 4 ? path.size() - 4 : 0);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower != ".png") path += ".png";
+    return path;
+}
+
+Texture TextureCache::load(std::string_view assetPath) {
+    const std::string path = normalise(assetPath);
+    if (missing_.contains(path)) return {};
+    Entry& entry = entries_[path];
+    if (entry.held.empty()) {
+        if (auto picture = entry.picture.lock()) {
+            entry.held = Texture(std::move(picture), entry.width, entry.height);
+        } else {
+            const std::filesystem::path file = assetRoot_ / path;
+            SDL_Surface* surface = IMG_Load(file.c_str());
+            Texture texture = surface ? renderer_.createTexture(*surface) : Texture{};
+            SDL_FreeSurface(surface);
+            if (texture.empty()) {
+                entries_.erase(path);
+                missing_.insert(path);
+                log::warn("picture not loaded: " + file.string() + " (" + IMG_GetError() + ")");
+                return {};
+            }
+            entry.held = std::move(texture);
+            entry.picture = entry.held.handle_;
+            entry.width = entry.held.width();
+            entry.height = entry.held.height();
+        }
+    }
+    entry.groups.insert(group_);
+    return entry.held;
+}
+
+void TextureCache::beginGroup(std::string name) {
+    group_ = std::move(name);
+}
+
+void TextureCache::releaseGroup(std::string_view name) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& entry = it->second;
+        if (auto g = entry.groups.find(name); g != entry.groups.end()) entry.groups.erase(g);
+        if (entry.groups.empty()) entry.held = {};
+        it = entry.picture.expired() ? entries_.erase(it) : std::next(it);
+    }
+}
+
+std::size_t TextureCache::heldCount() const {
+    std::size_t n = 0;
+    for (const auto& [path, entry] : entries_)
+        n += entry.held.empty() ? 0 : 1;
+    return n;
+}
+
+} // namespace engine

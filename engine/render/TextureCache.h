@@ -1,0 +1,56 @@
+// Pictures loaded by asset path, shared, and kept for as long as the scenes that loaded them.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+class Renderer;
+
+class TextureCache {
+public:
+    TextureCache(Renderer& renderer, std::filesystem::path assetRoot);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // <assetRoot>/<path>.png; a path may also end in ".png" already and start with "/".
+    // A picture that cannot be loaded gives an empty texture and one log line per path.
+    // The picture joins the current group; loading it again returns the same handle.
+    Texture load(std::string_view assetPath);
+
+    // Pictures loaded from now on belong to `name` (the scene being loaded) as well.
+    void beginGroup(std::string name);
+    // The cache lets go of the group's pictures that no other group holds; a picture still
+    // held by a live Texture handle stays in memory (and shared) until that handle goes.
+    void releaseGroup(std::string_view name);
+
+    // Pictures the cache keeps hold of (for tests and the memory benchmark).
+    std::size_t heldCount() const;
+
+private:
+    struct Entry {
+        Texture held;                       // empty once no group holds the picture
+        std::weak_ptr<SDL_Texture> picture; // still shared while any handle to it lives
+        int width = 0;
+        int height = 0;
+        std::set<std::string, std::less<>> groups;
+    };
+
+    std::string normalise(std::string_view assetPath) const;
+
+    Renderer& renderer_;
+    std::filesystem::path assetRoot_;
+    std::string group_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_set<std::string> missing_;
+};
+
+} // namespace engine
