@@ -11,6 +11,7 @@ from .dsp import SR, Curve, midi_to_hz, note_to_midi, VOWELS
 WAVES = ("sine", "triangle", "tri4", "saw", "square", "noise", "pink", "brown", "noise8", "noise8short",
          "pluck")
 FILTERS = ("lowpass", "highpass", "bandpass")
+COMMENT = re.compile(r"(?:^|\s)#")  # a '#' that starts a word; F#3 is a note
 
 
 class RecipeError(Exception):
@@ -55,6 +56,7 @@ class Track:
         self.echo = None
         self.transpose = 0
         self.gate = None
+        self.strum = 0.0  # seconds between the notes of a chord, in written order
         self.score = []  # [(token, line)]
 
 
@@ -107,7 +109,7 @@ class _Parser:
         except OSError as e:
             raise RecipeError(outer, 0, f"cannot read {path}: {e.strerror}")
         for number, raw in enumerate(text.splitlines(), 1):
-            line = raw.split("#", 1)[0].rstrip()
+            line = COMMENT.split(raw, 1)[0].rstrip()
             if not line.strip():
                 continue
             words = line.split()
@@ -201,10 +203,11 @@ class _Parser:
             t.instrument = self.instrument(args[0], n)
         elif key == "kit":
             for pair in args:
-                sym, _, inst = pair.partition("=")
-                if not inst or re.search(r"\d", sym):
-                    self.fail(n, f"kit entries are SYMBOL=INSTRUMENT with no digits in the symbol: '{pair}'")
-                t.kit[sym] = self.instrument(inst, n)
+                sym, _, insts = pair.partition("=")
+                if not insts or re.search(r"\d", sym):
+                    self.fail(n, f"kit entries are SYMBOL=INSTRUMENT[+INSTRUMENT] with no digits in the "
+                                 f"symbol: '{pair}'")
+                t.kit[sym] = [self.instrument(inst, n) for inst in insts.split("+")]
         elif key == "pan":
             t.pan = self.number(args, n, "pan -1..1")
         elif key == "gain":
@@ -217,6 +220,9 @@ class _Parser:
             t.transpose = int(self.number(args, n, "transpose SEMITONES"))
         elif key == "gate":
             t.gate = self.number(args, n, "gate FRACTION")
+        elif key == "strum":
+            self.need(args, 1, n, "strum TIME")
+            t.strum = self.time(args[0], n)
         else:
             self.fail(n, f"unknown track setting '{key}' (score lines start with |)")
 

@@ -136,23 +136,27 @@ def render_track(track, recipe, note_cache):
         start = ev.beat
         if recipe.swing and abs((start * 2) % 2 - 1) < 1e-6:  # off-beat eighths come late
             start += recipe.swing * 0.5
+        sounds = []
         for key in ev.keys:
             if isinstance(key, str):
-                inst, hz = track.kit[key], None
+                sounds.extend((inst, None, key) for inst in track.kit[key])
+            elif track.instrument is None:
+                raise RecipeError(recipe.path, ev.line, f"track {track.name} has notes but no 'use INSTRUMENT'")
             else:
-                inst, hz = track.instrument, midi_to_hz(key)
-            if inst is None:
-                raise RecipeError(recipe.path, track.line, f"track {track.name} has notes but no 'use INSTRUMENT'")
+                sounds.append((track.instrument, midi_to_hz(key), key))
+        for order, (inst, hz, key) in enumerate(sounds):
             gate = track.gate if track.gate is not None else inst.gate
             hold = max(0.01, ev.beats * spb * gate)
-            variant = index % 4
+            # random sources (noise, plucks, detuned unisons) get a few takes, so repeats are not clones
+            random_source = inst.wave in ("noise", "pink", "brown", "pluck") or inst.unison
+            variant = index % 4 if random_source else 0
             cache_key = (id(inst), round(hz, 3) if hz else None, round(hold * SR), variant)
             samples = note_cache.get(cache_key)
             if samples is None:
                 seed = zlib.crc32(f"{recipe.seed}:{inst.name}:{key}:{variant}".encode())
                 samples = render_voice(inst, hold, hz, 1.0, seed)
                 note_cache[cache_key] = samples
-            mix_into(buf, samples, round(start * spb * SR), min(ev.velocity, 1.5))
+            mix_into(buf, samples, round((start * spb + order * track.strum) * SR), min(ev.velocity, 1.5))
     if track.echo is not None:
         delay, feedback, wet = track.echo
         buf.extend([0.0] * round(delay * SR * 6))
@@ -163,7 +167,7 @@ def render_track(track, recipe, note_cache):
 def _pan_of(track):
     if track.pan is not None:
         return track.pan
-    inst = track.instrument or next(iter(track.kit.values()), None)
+    inst = track.instrument or next(iter(track.kit.values()), [None])[0]
     return inst.pan if inst else 0.0
 
 
