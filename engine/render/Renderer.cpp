@@ -47,50 +47,67 @@ Renderer::Renderer(const RendererOptions& options)
     : simulated_(options.simulatedScreen), match_(options.matchWidthOrHeight) {
     // Pictures are scaled to every phone size, so sample them smoothly.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (options.headless) {
-        // No video subsystem at all: a software renderer needs none, and the process may
-        // still open a real window later.
-        headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!headlessSurface_) fail("cannot make the off-screen surface");
-        renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
-        if (!renderer_) fail("cannot make the software renderer");
-    } else {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start video");
-        videoStarted_ = true;
-        window_ =
-            SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.windowSize.width, options.windowSize.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) fail("cannot open the window");
-        renderer_ = SDL_CreateRenderer(
-            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) fail("cannot make a renderer for the window");
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0)
-            log::info(std::string("drawing with ") + info.name + " on " + SDL_GetCurrentVideoDriver());
+    // The destructor does not run for a half-made renderer, so undo by hand.
+    try {
+        if (options.headless)
+            openOffscreen();
+        else
+            openWindow(options);
+        // Not 1 × 1: the software renderer drops a stretched picture whose clipped source
+        // rounds to nothing.
+        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!white) fail("cannot make the flat-colour picture");
+        SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+        white_ = createTexture(*white);
+        SDL_FreeSurface(white);
+        fonts_ = std::make_unique<FontCache>(options.assetRoot);
+        textures_ = std::make_unique<TextureCache>(*this, options.assetRoot);
+        text_ = std::make_unique<TextCache>(*this);
+        updateScreen();
+    } catch (...) {
+        release();
+        throw;
     }
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!white) fail("cannot make the flat-colour picture");
-    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
-    white_ = createTexture(*white);
-    SDL_FreeSurface(white);
+}
 
-    fonts_ = std::make_unique<FontCache>(options.assetRoot);
-    textures_ = std::make_unique<TextureCache>(*this, options.assetRoot);
-    text_ = std::make_unique<TextCache>(*this);
-    updateScreen();
+// No video subsystem at all: a software renderer needs none, and the process may still open
+// a real window later.
+void Renderer::openOffscreen() {
+    headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!headlessSurface_) fail("cannot make the off-screen surface");
+    renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+    if (!renderer_) fail("cannot make the software renderer");
+}
+
+void Renderer::openWindow(const RendererOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start video");
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.windowSize.width, options.windowSize.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) fail("cannot open the window");
+    renderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) fail("cannot make a renderer for the window");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        log::info(std::string("drawing with ") + info.name + " on " + SDL_GetCurrentVideoDriver());
 }
 
 Renderer::~Renderer() {
+    release();
+}
+
+void Renderer::release() {
     text_.reset();
     textures_.reset();
     fonts_.reset();
     white_ = {};
     alive_.reset(); // handles still held elsewhere must not free into a dead renderer
     if (canvas_) SDL_DestroyTexture(canvas_);
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_FreeSurface(headlessSurface_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -126,6 +126,9 @@ public:
 private:
     struct Placement; // where a quad lands on the SDL canvas
 
+    void openOffscreen();
+    void openWindow(const RendererOptions& options);
+    void release();
     void updateScreen();
     void ensureCanvasTexture();
     Placement place(const DrawQuad& quad) const;
