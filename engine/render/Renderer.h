@@ -1,5 +1,4 @@
-// The drawing layer: a window or an off-screen canvas, the canvas scaling, and the draw calls
-// that the scene makes in canvas units.
+// The drawing layer: window or off-screen canvas, canvas scaling, and draw calls in canvas units.
 #pragma once
 
 #include "engine/render/FontCache.h"

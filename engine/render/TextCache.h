@@ -1,5 +1,4 @@
-// Laid-out and rasterised text kept between frames, so a label that does not change costs
-// one lookup per frame; entries nobody drew for a few frames are let go.
+// Laid-out and rasterised text kept between frames, so a still label costs one lookup a frame.
 #pragma once
 
 #include "engine/render/TextLayout.h"
@@ -24,6 +23,7 @@ struct TextLayoutResult {
     float width = 0;       // the widest line
 };
 
+// Entries nobody drew for a few frames are let go.
 class TextCache {
 public:
     explicit TextCache(Renderer& renderer) : renderer_(renderer) {}
