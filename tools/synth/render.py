@@ -255,7 +255,7 @@ def _trim(channels, length):
         n = round(length * SR)
         return [c[:n] + [0.0] * max(0, n - len(c)) for c in channels]
     peak = max(max(abs(x) for x in c) for c in channels)
-    floor = peak * db(-60.0)
+    floor = peak * db(-50.0)
     last = 0
     for c in channels:
         for i in range(len(c) - 1, -1, -1):
