@@ -1,6 +1,76 @@
+// Clockout Caper: the command line, then either playscripts or the game in its frame loop.
+#include "app/DesktopApp.h"
+#include "app/GamePlayscripts.h"
+#include "app/Options.h"
 #include "engine/core/Log.h"
+#include "engine/playscript/PlayscriptRunner.h"
 
-int main() {
-    engine::log::info("Clockout Caper");
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "clockout-caper";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "clockout-caper";
+    return std::filesystem::current_path() / "clockout-caper-data";
+}
+
+std::filesystem::path defaultAssetRoot(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0, ec);
+    return exe.parent_path() / "assets";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        std::cerr << "clockout-caper: " << error << "\n";
+        return 2;
+    }
+    if (options.showHelp) {
+        std::cout << usage();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << "clockout-caper " << CC_VERSION << "\n";
+        return 0;
+    }
+    const auto assetRoot = options.assetRoot.value_or(defaultAssetRoot(argv[0]));
+    if (!std::filesystem::is_directory(assetRoot / "scenes")) {
+        std::cerr << "clockout-caper: no game assets in " << assetRoot.string()
+                  << " (build the game first with ./run-game.sh, or pass --assets DIR)\n";
+        return 1;
+    }
+    if (options.quietLog) engine::log::setEnabled(false);
+
+    if (!options.playscripts.empty()) {
+        GamePlayscripts game;
+        engine::PlayscriptOptions playOptions;
+        playOptions.assetRoot = assetRoot;
+        playOptions.dataDir = options.dataDir;
+        playOptions.headless = options.headless;
+        if (options.screen) playOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
+        return engine::runPlayscripts(options.playscripts, playOptions, game);
+    }
+
+    const auto dataDir = options.dataDir.value_or(defaultDataDir());
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::log::openFile(dataDir / "clockout-caper.log");
+    try {
+        DesktopApp app(options, assetRoot, dataDir);
+        // Main loop
+        while (app.tick()) {
+        }
+    } catch (const std::exception& e) {
+        engine::log::error(e.what());
+        return 1;
+    }
     return 0;
 }

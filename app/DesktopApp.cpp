@@ -1,0 +1,135 @@
+#include "app/DesktopApp.h"
+
+#include "core/GameLaunch.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+// The device's answers, with what the command line pins down.
+class PinnedDevice final : public engine::DeviceInfo {
+public:
+    PinnedDevice(engine::DeviceInfo& real, std::optional<std::string> language) : real_(real), language_(language) {}
+    std::string systemLanguage() const override { return language_.value_or(real_.systemLanguage()); }
+    std::string platformId() const override { return real_.platformId(); }
+
+private:
+    engine::DeviceInfo& real_;
+    std::optional<std::string> language_;
+};
+
+class PinnedReachability final : public engine::Reachability {
+public:
+    PinnedReachability(engine::Reachability& real, std::optional<bool> reachable) : real_(real), pinned_(reachable) {}
+    bool isReachable() const override { return pinned_.value_or(real_.isReachable()); }
+
+private:
+    engine::Reachability& real_;
+    std::optional<bool> pinned_;
+};
+
+std::optional<engine::Key> keyOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE: return engine::Key::Escape;
+    case SDLK_AC_BACK: return engine::Key::Back;
+    case SDLK_UP: return engine::Key::Up;
+    case SDLK_DOWN: return engine::Key::Down;
+    case SDLK_LEFT: return engine::Key::Left;
+    case SDLK_RIGHT: return engine::Key::Right;
+    case SDLK_a: return engine::Key::A;
+    case SDLK_b: return engine::Key::B;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return engine::Key::Enter;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoot, std::filesystem::path dataDir)
+    : options_(options) {
+    static PinnedDevice device(device_, options.deviceLanguage);
+    static PinnedReachability reachability(reachability_, options.network);
+    analytics_ = std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl");
+    engine::Platform platform;
+    platform.device = &device;
+    platform.reachability = &reachability;
+    platform.urls = &urls_;
+    platform.share = &share_;
+    platform.analytics = analytics_.get();
+    platform.attribution = &attribution_;
+    platform.ads = &ads_;
+
+    engine::EngineOptions engineOptions;
+    engineOptions.assetRoot = std::move(assetRoot);
+    engineOptions.dataDir = std::move(dataDir);
+    engineOptions.headless = options.headless;
+    if (options.screen) engineOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
+    engine_ = std::make_unique<engine::Engine>(engineOptions, platform);
+    if (options.fullscreen && !options.headless) engine_->renderer().toggleFullscreen();
+    if (options.scene) launchGameInto(*engine_, *options.scene);
+    else launchGame(*engine_);
+    if (!engine_->scenes().activeScene()) running_ = false; // the error is in the log
+    lastTicks_ = SDL_GetTicks64();
+}
+
+DesktopApp::~DesktopApp() = default;
+
+bool DesktopApp::tick() {
+    if (!running_) return false;
+    SDL_Event event;
+    if (!options_.headless) {
+        // an idle screen sleeps until something happens
+        if (!engine_->isAnimating() && !options_.screenshot && SDL_WaitEventTimeout(&event, 250)) handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+    const Uint64 now = SDL_GetTicks64();
+    const double step = options_.headless ? engine::GameClock::FIXED_STEP : (now - lastTicks_) / 1000.0;
+    lastTicks_ = now;
+    engine_->frame(step);
+    if (engine_->clock().time() + engine::GameClock::DUE_TOLERANCE >= options_.screenshotAt &&
+        (options_.screenshot || options_.headless)) {
+        if (options_.screenshot) {
+            engine_->draw();
+            if (engine_->renderer().saveScreenshot(*options_.screenshot))
+                engine::log::info("screenshot written to " + options_.screenshot->string());
+        }
+        running_ = false;
+    }
+    return running_;
+}
+
+void DesktopApp::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: running_ = false; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: pointer(event); break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11) engine_->renderer().toggleFullscreen();
+        else if (auto key = keyOf(event.key.keysym.sym)) engine_->input().keyPressed(*key);
+        break;
+    case SDL_WINDOWEVENT:
+        engine_->renderer().handleEvent(event);
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_->setPaused(true);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_->setPaused(false);
+        engine_->draw();
+        break;
+    default: break;
+    }
+}
+
+void DesktopApp::pointer(const SDL_Event& event) {
+    const bool motion = event.type == SDL_MOUSEMOTION;
+    const float x = motion ? event.motion.x : event.button.x;
+    const float y = motion ? event.motion.y : event.button.y;
+    if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
+    const engine::CanvasPoint at = engine_->renderer().windowToCanvas(x, y);
+    const engine::Vec2 canvas{at.x, at.y};
+    const engine::Vec2 screen{x, y};
+    auto& input = engine_->input();
+    if (event.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(canvas, screen);
+    else if (event.type == SDL_MOUSEBUTTONUP) input.pointerUp(canvas, screen);
+    else if (event.motion.state & SDL_BUTTON_LMASK) input.pointerMove(canvas, screen);
+}

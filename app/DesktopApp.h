@@ -1,0 +1,37 @@
+// The game on the desktop: the platform services, the window's events and the frame loop.
+#pragma once
+
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/playscript/FakeAdService.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+class DesktopApp {
+public:
+    DesktopApp(const AppOptions& options, std::filesystem::path assetRoot, std::filesystem::path dataDir);
+    ~DesktopApp();
+
+    // One frame: the platform calls it until it returns false (the browser build hands it to the
+    // page's animation loop; the desktop loops over it).
+    bool tick();
+
+private:
+    void handle(const SDL_Event& event);
+    void pointer(const SDL_Event& event);
+
+    AppOptions options_;
+    engine::DesktopDevice device_;
+    engine::DesktopReachability reachability_;
+    engine::DesktopUrlOpener urls_;
+    engine::WebShare share_{urls_};
+    std::unique_ptr<engine::JsonLinesAnalytics> analytics_;
+    engine::LoggedAttribution attribution_;
+    engine::FakeAdService ads_;
+    std::unique_ptr<engine::Engine> engine_;
+    Uint64 lastTicks_ = 0;
+    bool running_ = true;
+};

@@ -1,0 +1,17 @@
+// How playscripts launch and observe this game.
+#pragma once
+
+#include "engine/playscript/FakeAdService.h"
+#include "engine/playscript/PlayscriptGame.h"
+
+class GamePlayscripts final : public engine::PlayscriptGame {
+public:
+    void launch(engine::Engine& engine) override;
+    void launchInto(engine::Engine& engine, const std::string& scene) override;
+    std::string currentMusic() const override;
+    std::string soundKey(const std::string& assetPath) const override;
+    engine::ScriptableAdService& adService() override { return ads_; }
+
+private:
+    engine::FakeAdService ads_;
+};

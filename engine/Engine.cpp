@@ -1,0 +1,171 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/CanvasSpace.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SceneDrawer.h"
+
+#include <SDL.h>
+
+#include <cassert>
+
+namespace engine {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(EngineOptions options, Platform platform)
+    : options_(std::move(options)), platform_(platform), loader_(options_.assetRoot) {
+    assert(!currentEngine && "Only one Engine may run at a time: destroy the old one first.");
+    currentEngine = this;
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    store_ = std::make_unique<KeyValueStore>(options_.dataDir / options_.storeFile);
+    audio_ = openAudioBackend([this] { return clock_.unscaledTime(); }, options_.headless);
+    clips_ = std::make_unique<AudioClipCache>(*audio_, options_.assetRoot);
+
+    RendererOptions renderOptions;
+    renderOptions.headless = options_.headless;
+    renderOptions.assetRoot = options_.assetRoot;
+    renderOptions.simulatedScreen = options_.screen;
+    renderer_ = std::make_unique<Renderer>(renderOptions);
+    const auto applyCanvas = [this] {
+        const CanvasSize size = renderer_->canvasSize();
+        setCanvasSize({size.width, size.height});
+        requestRedraw();
+    };
+    applyCanvas();
+    CanvasScaler::applyMatch = [this, applyCanvas](float match) {
+        renderer_->setMatchWidthOrHeight(match);
+        applyCanvas();
+    };
+    Image::pictureSize = [this](const Sprite& sprite) {
+        const Texture texture = renderer_->textures().load(sprite.path);
+        return Vec2{static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+    };
+
+    scenes_ = std::make_unique<SceneManager>([this](const std::string& name) { return loader_.build(name); });
+    scenes_->onSceneChanged = [this](const std::string& oldScene, const std::string& newScene) {
+        // pictures are grouped by the scene that loaded them; the old scene's go with it
+        renderer_->textures().beginGroup(newScene);
+        if (!oldScene.empty() && oldScene != newScene) renderer_->textures().releaseGroup(oldScene);
+    };
+    input_ = std::make_unique<InputSystem>(*scenes_, clock_);
+    physics_ = std::make_unique<Physics2D>();
+}
+
+Engine::~Engine() {
+    tweens_.cancelAll();
+    scenes_.reset(); // components' onDestroy may still use the services below
+    CanvasScaler::applyMatch = nullptr;
+    Image::pictureSize = nullptr;
+    if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine && "No engine is running. Create an engine::Engine before using game services.");
+    return *currentEngine;
+}
+
+Engine* Engine::find() { return currentEngine; }
+
+void Engine::frame(double realSeconds) {
+    clock_.advance(realSeconds);
+    physics_->step(*scenes_);
+    scenes_->update();
+    if (platform_.ads) platform_.ads->update(clock_.unscaledDeltaTime());
+    scheduler_.runFrame();
+    tweens_.update();
+    scenes_->flushDestroyed();
+    scenes_->applyPendingLoads();
+    if (isAnimating()) draw();
+    scheduler_.runEndOfFrame();
+}
+
+bool Engine::isAnimating() const {
+    return redrawRequested() || scheduler_.runningCount() > 0 || tweens_.activeCount() > 0;
+}
+
+void Engine::draw() {
+    clearRedrawRequest();
+    renderer_->beginFrame();
+    drawScenes(*renderer_, *scenes_);
+    renderer_->endFrame();
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (paused) audio_->pauseAll();
+    else audio_->resumeAll();
+    const auto listeners = onPause;
+    for (const auto& listener : listeners) listener(paused);
+}
+
+// ---- conveniences ----
+
+SequenceHandle startSequence(Component& owner, Sequence sequence) {
+    return Engine::current().scheduler().start(owner.gameObject().lifetime(), std::move(sequence));
+}
+
+SequenceHandle delayCall(Component& owner, double seconds, std::function<void()> call) {
+    return Engine::current().scheduler().delayCall(owner.gameObject().lifetime(), seconds, std::move(call));
+}
+
+TweenId tweenValue(Component& owner, float from, float to, double duration, std::function<void(float)> onStep,
+                   std::function<void()> onComplete, Ease ease) {
+    return Engine::current().tweens().tweenValue(owner.gameObject().lifetime(), from, to, duration, std::move(onStep),
+                                                 std::move(onComplete), ease);
+}
+
+namespace {
+template <class Get, class Set>
+TweenId tweenVec2Of(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete, Ease ease,
+                    Get get, Set set) {
+    ObjectHandle handle(&object);
+    return Engine::current().tweens().tweenVec2(
+        object.lifetime(), get(object), to, duration,
+        [handle, set](Vec2 v) {
+            if (GameObject* o = handle.get()) set(*o, v);
+        },
+        std::move(onComplete), ease);
+}
+} // namespace
+
+TweenId tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete, Ease ease) {
+    return tweenVec2Of(
+        object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().position(); },
+        [](GameObject& o, Vec2 v) { o.transform().setPosition(v); });
+}
+
+TweenId tweenLocalPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
+                           Ease ease) {
+    return tweenVec2Of(
+        object, to, duration, std::move(onComplete), ease,
+        [](GameObject& o) { return o.transform().localPosition(); },
+        [](GameObject& o, Vec2 v) { o.transform().setLocalPosition(v); });
+}
+
+TweenId tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete, Ease ease) {
+    return tweenVec2Of(
+        object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().localScale(); },
+        [](GameObject& o, Vec2 v) { o.transform().setLocalScale(v); });
+}
+
+TweenId tweenRotation(GameObject& object, float toDegrees, double duration, std::function<void()> onComplete,
+                      Ease ease) {
+    ObjectHandle handle(&object);
+    return Engine::current().tweens().tweenValue(
+        object.lifetime(), object.transform().localRotation(), toDegrees, duration,
+        [handle](float degrees) {
+            if (GameObject* o = handle.get()) o->transform().setLocalRotation(degrees);
+        },
+        std::move(onComplete), ease);
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/ui/SceneDrawer.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+Rgba rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// The quad of a rectangle of `size` around a pivot, placed by the object's world transform.
+DrawQuad quadOf(const DrawItem& item, Vec2 localPivotPoint, Vec2 size, Vec2 pivot, Color color) {
+    const Affine2D& m = item.world;
+    const Vec2 at = m.apply(localPivotPoint);
+    const float scaleX = std::sqrt(m.a * m.a + m.c * m.c);
+    const float scaleY = std::sqrt(m.b * m.b + m.d * m.d);
+    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    DrawQuad quad;
+    quad.position = {at.x, at.y};
+    quad.width = size.x;
+    quad.height = size.y;
+    quad.pivot = {pivot.x, pivot.y};
+    quad.rotation = std::atan2(m.c, m.a) * 180.0f / std::numbers::pi_v<float>;
+    quad.scaleX = mirrored ? -scaleX : scaleX;
+    quad.scaleY = scaleY;
+    quad.color = rgba(color);
+    quad.opacity = item.alpha;
+    return quad;
+}
+
+void drawImage(Renderer& renderer, const DrawItem& item, const Image& image) {
+    const RectTransform& t = item.object->transform();
+    Vec2 size = t.size();
+    if (image.sprite.empty()) {
+        if (image.color.a <= 0.0f) return; // an invisible tap blocker
+        renderer.drawRect(quadOf(item, {0, 0}, size, t.pivot(), image.color));
+        return;
+    }
+    const Texture texture = renderer.textures().load(image.sprite.path);
+    if (texture.empty()) return;
+    if (image.preserveAspect && texture.width() > 0 && texture.height() > 0) {
+        const float fit = std::min(size.x / texture.width(), size.y / texture.height());
+        const Vec2 fitted{texture.width() * fit, texture.height() * fit};
+        const Rect r = t.localRect();
+        renderer.drawImage(texture, quadOf(item, r.center(), fitted, {0.5f, 0.5f}, image.color));
+        return;
+    }
+    renderer.drawImage(texture, quadOf(item, {0, 0}, size, t.pivot(), image.color));
+}
+
+void drawText(Renderer& renderer, const DrawItem& item, const Text& text) {
+    if (text.text.empty()) return;
+    const RectTransform& t = item.object->transform();
+    TextBlock block;
+    block.text = text.text;
+    block.font = {text.font, text.currentFace()};
+    block.pixelSize = text.fontSize;
+    block.horizontal = text.align == TextAlign::Left    ? HorizontalAlign::Left
+                       : text.align == TextAlign::Right ? HorizontalAlign::Right
+                                                        : HorizontalAlign::Center;
+    block.vertical = text.valign == TextVerticalAlign::Top      ? VerticalAlign::Top
+                     : text.valign == TextVerticalAlign::Bottom ? VerticalAlign::Bottom
+                                                                : VerticalAlign::Middle;
+    block.lineSpacing = text.lineSpacing;
+    block.wrap = text.wrap;
+    block.visibleCharacters = text.visibleCharacters;
+    renderer.drawText(block, quadOf(item, {0, 0}, t.size(), t.pivot(), text.color));
+}
+
+} // namespace
+
+void drawScenes(Renderer& renderer, SceneManager& scenes) {
+    visitInDrawOrder(scenes, [&](const DrawItem& item) {
+        const Image* image = nullptr;
+        const Text* text = nullptr;
+        for (const auto& c : item.object->components()) {
+            if (!c->enabled()) continue;
+            if (!image) image = dynamic_cast<const Image*>(c.get());
+            if (!text) text = dynamic_cast<const Text*>(c.get());
+        }
+        if (!image && !text) return;
+        if (item.clipped) {
+            const Vec2 size = item.clip.size();
+            renderer.pushClip({item.clip.min.x, item.clip.min.y, size.x, size.y});
+        }
+        if (image) drawImage(renderer, item, *image);
+        if (text) drawText(renderer, item, *text);
+        if (item.clipped) renderer.popClip();
+    });
+}
+
+} // namespace engine
