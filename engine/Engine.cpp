@@ -88,7 +88,7 @@ void Engine::frame(double realSeconds) {
 }
 
 bool Engine::isAnimating() const {
-    return redrawRequested() || scheduler_.runningCount() > 0 || tweens_.activeCount() > 0;
+    return redrawRequested() || renderer_->isDirty() || scheduler_.runningCount() > 0 || tweens_.activeCount() > 0;
 }
 
 void Engine::draw() {

@@ -55,10 +55,11 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
         active_.reset();
     }
     active_ = std::move(scene);
+    // before awake: what the new scene's components load belongs to it
+    if (onSceneChanged) onSceneChanged(oldName, active_->name());
     active_->live_ = true;
     for (const auto& root : std::vector(active_->roots())) root->enableSubtree();
     requestRedraw();
-    if (onSceneChanged) onSceneChanged(oldName, active_->name());
 }
 
 void SceneManager::applyPendingLoads() {

@@ -61,7 +61,8 @@ public:
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return persistent_; }
     const std::string& lastError() const { return lastError_; }
-    // Called with the old and the new scene name after each activation (texture groups, logs).
+    // Called with the old and the new scene name at each activation, once the old scene is gone
+    // and before the new one's components wake (texture groups, logs).
     std::function<void(const std::string& oldScene, const std::string& newScene)> onSceneChanged;
 
     // ---- lookups over the loaded scenes (active first, then the surviving objects) ----
