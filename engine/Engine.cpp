@@ -83,7 +83,7 @@ void Engine::frame(double realSeconds) {
     tweens_.update();
     scenes_->flushDestroyed();
     scenes_->applyPendingLoads();
-    if (isAnimating()) draw();
+    if (options_.drawFrames && isAnimating()) draw();
     scheduler_.runEndOfFrame();
 }
 

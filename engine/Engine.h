@@ -37,6 +37,7 @@ struct EngineOptions {
     bool headless = true;                 // no window, no audio device, fixed 1/60 s steps
     std::optional<PixelSize> screen;      // a phone screen to simulate (pixels)
     std::string storeFile = "progress.db";
+    bool drawFrames = true;               // false: frames skip drawing (logic benchmarks)
 };
 
 class Engine {

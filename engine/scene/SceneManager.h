@@ -57,6 +57,8 @@ public:
     void loadScene(const std::string& name);
     // Builds the scene on the next frame and activates it when allowed.
     std::shared_ptr<AsyncSceneLoad> loadSceneAsync(const std::string& name);
+    // Makes a scene built elsewhere (tests, benchmarks) the active one, at once.
+    void activate(std::unique_ptr<Scene> scene);
     const std::string& activeSceneName() const;
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return persistent_; }
@@ -85,8 +87,6 @@ public:
     void queueDestroy(GameObject& object);
 
 private:
-    void activate(std::unique_ptr<Scene> scene);
-
     Builder builder_;
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};
