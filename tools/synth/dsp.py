@@ -131,23 +131,35 @@ def oscillate(wave, inc, duty=0.5, phase=0.0, rng=None, pm=None, damp=0.5):
         if wave == "tri4":  # the 16-step triangle of old sound chips
             out = [round(v * 7.5) / 7.5 for v in out]
         return out
+    # the PolyBLEP corrections are written out inline: this loop is where tunes spend their time
     if wave == "saw":
         out = []
         append = out.append
         for p, dt in zip(phases, inc):
-            t = p - floor(p)
-            append(2.0 * t - 1.0 - _blep(t, dt))
+            t = p % 1.0
+            v = 2.0 * t - 1.0
+            if t < dt:
+                u = t / dt
+                v -= u + u - u * u - 1.0
+            elif t > 1.0 - dt:
+                u = (t - 1.0) / dt
+                v -= u * u + u + u + 1.0
+            append(v)
         return out
     if wave == "square":
         out = []
         append = out.append
         for p, dt in zip(phases, inc):
-            t = p - floor(p)
+            t = p % 1.0
             v = 1.0 if t < duty else -1.0
+            if t < dt or t > 1.0 - dt:
+                v += _blep(t, dt)
             t2 = t - duty
             if t2 < 0.0:
                 t2 += 1.0
-            append(v + _blep(t, dt) - _blep(t2, dt))
+            if t2 < dt or t2 > 1.0 - dt:
+                v -= _blep(t2, dt)
+            append(v)
         # a pulse of duty d has mean 2d-1; remove it so narrow pulses do not thump
         mean = 2.0 * duty - 1.0
         return [v - mean for v in out] if mean else out

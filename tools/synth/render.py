@@ -279,10 +279,11 @@ def _fade_edges(c):
 def loudness(channels, whole):
     """RMS in dBFS: of the whole signal, or of its loudest 400 ms window."""
     n = len(channels[0])
-    sq = [sum(c[i] * c[i] for c in channels) / len(channels) for i in range(n)]
     if whole or n <= round(0.4 * SR):
-        mean = sum(sq) / max(1, n)
+        mean = sum(sum(x * x for x in c) for c in channels) / max(1, n * len(channels))
     else:
+        scale = 1.0 / len(channels)
+        sq = [sum(v * v for v in frame) * scale for frame in zip(*channels)]
         win, hop = round(0.4 * SR), round(0.05 * SR)
         run = [0.0] + list(accumulate(sq))
         mean = max((run[i + win] - run[i]) / win for i in range(0, n - win + 1, hop))
