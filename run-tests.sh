@@ -8,4 +8,9 @@ preset=debug
 tools/install-deps.sh
 cmake --preset "$preset" -DCC_WERROR=ON >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset"
+# windowed tests need a display: a virtual one when there is none
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  xvfb-run -a ctest --preset "$preset"
+else
+  ctest --preset "$preset"
+fi

@@ -1,0 +1,22 @@
+// Reveals the text label on its object character by character as its progress goes from 0 to 1
+// (the dungeon's messages tween the progress).
+#pragma once
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+class Typewriter : public Component {
+    ENGINE_COMPONENT(Typewriter)
+public:
+    float progress = 1.0f;
+
+    static void describe(TypeBuilder<Typewriter>& t) { t.field("progress", &Typewriter::progress); }
+
+    void awake() override { setProgress(progress); }
+    // 0 shows nothing, 1 the whole text; the layout stays that of the whole text throughout.
+    void setProgress(float value);
+    float getProgress() const { return progress; }
+};
+
+} // namespace engine
