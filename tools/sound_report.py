@@ -1,31 +1,43 @@
 #!/usr/bin/env python3
 """Lists every built sound with its length, channels, peak and loudness, to check they are even.
 
-Usage: sound_report.py --assets <build>/assets [--sort loud|name]
-Columns: peak (dBFS), RMS over the whole clip, and the loudest 50 ms window, as sox measures them.
+Usage: sound_report.py --assets <build>/assets [--sort name|loud]
+Columns: length (s), channels, peak (dBFS), RMS of the whole clip, and the RMS of its loudest
+400 ms window: the measure the pipeline normalises effects by (tunes go by the whole RMS).
 """
 import argparse
+import array
 import concurrent.futures as cf
+import math
 import pathlib
-import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from synth.render import loudness  # noqa: E402
+
+RATE = 44100
+
 
 def measure(path):
-    res = subprocess.run(["sox", str(path), "-n", "stats"], capture_output=True, text=True)
-    if res.returncode != 0:
+    info = subprocess.run(["soxi", "-c", str(path)], capture_output=True, text=True)
+    raw = subprocess.run(["sox", str(path), "-t", "f32", "-r", str(RATE), "-"], capture_output=True)
+    if info.returncode != 0 or raw.returncode != 0:
         return path, None
-    stats = {}
-    for line in res.stderr.splitlines():
-        m = re.match(r"^(Pk lev dB|RMS lev dB|RMS Pk dB|Length s|Num samples)\s+(\S+)", line)
-        if m:
-            stats[m.group(1)] = m.group(2)
-    info = subprocess.run(["soxi", "-D", str(path)], capture_output=True, text=True)
-    chans = subprocess.run(["soxi", "-c", str(path)], capture_output=True, text=True)
-    stats["Length s"] = info.stdout.strip()
-    stats["channels"] = chans.stdout.strip()
-    return path, stats
+    n_ch = int(info.stdout.strip())
+    data = array.array("f")
+    data.frombytes(raw.stdout)
+    channels = [list(data[c::n_ch]) for c in range(n_ch)]
+    peak = max(max(abs(x) for x in c) for c in channels)
+    return path, {
+        "secs": len(channels[0]) / RATE,
+        "channels": n_ch,
+        "peak": 20 * math.log10(max(peak, 1e-10)),
+        "rms": loudness(channels, True),
+        "loud": loudness(channels, False),
+    }
 
 
 def main():
@@ -38,11 +50,11 @@ def main():
     if not files:
         print(f"no sounds under {root}")
         return 1
-    with cf.ThreadPoolExecutor() as pool:
+    with cf.ProcessPoolExecutor() as pool:
         rows = list(pool.map(measure, files))
     if args.sort == "loud":
-        rows.sort(key=lambda r: float(r[1]["RMS Pk dB"]) if r[1] else 0.0)
-    print(f"{'sound':40} {'secs':>6} {'ch':>2} {'peak':>6} {'rms':>6} {'rmsPk':>6}")
+        rows.sort(key=lambda r: r[1]["loud"] if r[1] else 0.0)
+    print(f"{'sound':40} {'secs':>6} {'ch':>2} {'peak':>6} {'rms':>6} {'loud400':>7}")
     bad = 0
     for path, s in rows:
         rel = path.relative_to(root).as_posix()
@@ -50,8 +62,7 @@ def main():
             print(f"{rel:40} unreadable")
             bad += 1
             continue
-        print(f"{rel:40} {float(s['Length s']):6.2f} {s['channels']:>2} {s['Pk lev dB']:>6} "
-              f"{s['RMS lev dB']:>6} {s['RMS Pk dB']:>6}")
+        print(f"{rel:40} {s['secs']:6.2f} {s['channels']:>2} {s['peak']:6.1f} {s['rms']:6.1f} {s['loud']:7.1f}")
     return 1 if bad else 0
 
 
