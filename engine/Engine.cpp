@@ -8,6 +8,7 @@
 #include "engine/scene/CanvasSpace.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/SceneDrawer.h"
 
 #include <SDL.h>
@@ -55,6 +56,9 @@ Engine::Engine(EngineOptions options, Platform platform)
         renderer_->textures().beginGroup(newScene);
         if (!oldScene.empty() && oldScene != newScene) renderer_->textures().releaseGroup(oldScene);
     };
+    std::string error;
+    Localization::instance().clear();
+    if (!Localization::instance().loadFolder(options_.assetRoot / "text", error)) log::warn(error);
     input_ = std::make_unique<InputSystem>(*scenes_, clock_);
     physics_ = std::make_unique<Physics2D>();
 }

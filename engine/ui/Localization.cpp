@@ -28,13 +28,39 @@ bool Localization::load(const std::filesystem::path& file, std::string& error) {
     return error.empty();
 }
 
-void Localization::loadFromText(std::string_view text, std::string& error) {
+bool Localization::loadFolder(const std::filesystem::path& folder, std::string& error) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec || files.empty()) {
+        error = folder.string() + ": no localisation tables";
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+        if (!load(file, error)) return false;
+    return true;
+}
+
+void Localization::clear() {
     languages_.clear();
     texts_.clear();
+    ++version_;
+}
+
+void Localization::loadFromText(std::string_view text, std::string& error) {
     try {
         const auto doc = nlohmann::json::parse(text);
-        for (const auto& language : doc.at("languages")) languages_.push_back(language.get<std::string>());
-        for (const auto& [key, perLanguage] : doc.at("texts").items())
+        for (const auto& language : doc.at("languages")) {
+            const auto name = language.get<std::string>();
+            if (!hasLanguage(name)) languages_.push_back(name);
+        }
+        for (const auto& [key, perLanguage] : doc.at("texts").items()) {
+            if (texts_.contains(key)) {
+                error = "text \"" + key + "\" is defined twice";
+                return;
+            }
             for (const auto& [language, value] : perLanguage.items()) {
                 if (!hasLanguage(language)) {
                     error = "text \"" + key + "\" is in an unknown language \"" + language + "\"";
@@ -42,10 +68,9 @@ void Localization::loadFromText(std::string_view text, std::string& error) {
                 }
                 texts_[key][language] = value.get<std::string>();
             }
+        }
     } catch (const nlohmann::json::exception& e) {
         error = std::string("broken localisation table: ") + e.what();
-        languages_.clear();
-        texts_.clear();
     }
     ++version_;
 }

@@ -1,7 +1,8 @@
-// The localisation facility: the list of languages, the current one, and the table that
-// translates the text keys laid out in scenes (assets/text/localization.json:
+// The localisation facility: the list of languages, the current one, and the tables that
+// translate the text keys laid out in scenes. Each screen keeps its own table file in
+// assets/text/*.json, all read together:
 // { "languages": ["Japanese", "English", "Korean", "Chinese"],
-//   "texts": { "KEY": { "Japanese": "…", "English": "…", … }, … } }).
+//   "texts": { "KEY": { "Japanese": "…", "English": "…", … }, … } }
 #pragma once
 
 #include <filesystem>
@@ -20,7 +21,11 @@ public:
     // Reads the table; false, with the reason in `error`, when the file is missing or broken
     // (the facility then knows no language and translates nothing).
     bool load(const std::filesystem::path& file, std::string& error);
+    // Every *.json table in a folder, in name order; a key defined twice is an error.
+    bool loadFolder(const std::filesystem::path& folder, std::string& error);
+    // Adds one table's languages and texts to what is loaded.
     void loadFromText(std::string_view text, std::string& error);
+    void clear();
 
     const std::vector<std::string>& languages() const { return languages_; }
     bool hasLanguage(std::string_view name) const;

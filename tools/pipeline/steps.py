@@ -41,9 +41,12 @@ def code_hash(*names):
 
 
 def scene_jobs(src, manifest):
+    """Scenes with their prefabs, and the localisation tables of the scene texts, as they are."""
     version = code_hash("pipeline/steps.py")
-    for path in sorted((src / "scenes").glob("*.json")):
-        yield Job("copy", path, f"scenes/{path.name}", hash_bytes(version, manifest.file_hash(path)))
+    for folder in ("scenes", "text"):
+        for path in sorted((src / folder).rglob("*.json")):
+            relative = path.relative_to(src).as_posix()
+            yield Job("copy", path, relative, hash_bytes(version, manifest.file_hash(path)))
 
 
 def font_list(src):
