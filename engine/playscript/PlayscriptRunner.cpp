@@ -25,7 +25,7 @@ namespace engine {
 namespace {
 
 // The longest a `seek` waits for a glide to settle, and the most pages it turns.
-constexpr double SEEK_SETTLE_LIMIT = 5.0;
+constexpr int SEEK_SETTLE_FRAMES = 5 * 60;
 constexpr int SEEK_PAGE_LIMIT = 50;
 // A swipe travels this share of the screen (or of the paged view) across its middle.
 constexpr float SWIPE_SPAN = 0.5f;
@@ -397,7 +397,8 @@ Session::Result Session::seek(const Command& command) {
     const std::string expected = selector.spelled + " on screen";
     if (onScreen()) return std::nullopt;
     if (!view)
-        return Failure{expected + " on some page", r.object->path() + " is off screen and in no paged view"};
+        return Failure{selector.spelled + " on a page of a paged view",
+                       r.object->path() + " off screen and in none"};
 
     for (int page = 0; page < SEEK_PAGE_LIMIT; ++page) {
         const Rect window = view->transform().worldBounds();
@@ -417,9 +418,16 @@ Session::Result Session::seek(const Command& command) {
                            object->path() + " within the view but " + look(scenes(), *object.get()).hidden};
         const Vec2 before = object->transform().position();
         swipeAcross(window, direction);
-        for (int frame = 0; view && view->isMoving() && frame < SEEK_SETTLE_LIMIT / GameClock::FIXED_STEP;
-             ++frame)
+        // settled: the view is at rest and the object stayed put for a frame (a paging view may
+        // glide on its own, beyond what the scroll view knows of)
+        Vec2 last = before;
+        for (int frame = 0; frame < SEEK_SETTLE_FRAMES; ++frame) {
             frames(1);
+            if (!object || !view) break;
+            const Vec2 now = object->transform().position();
+            if (now == last && !view->isMoving()) break;
+            last = now;
+        }
         if (!object || !view) return Failure{expected, selector.spelled + " gone while turning the pages"};
         if (onScreen()) return std::nullopt;
         if (object->transform().position() == before)
@@ -670,14 +678,14 @@ int runFile(const std::filesystem::path& file, const PlayscriptOptions& options,
     const std::string label = file.string();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        out << label << ": cannot be read\n";
+        out << label << ": cannot be read" << std::endl;
         return PLAYSCRIPT_UNREADABLE;
     }
     std::stringstream text;
     text << in.rdbuf();
     const ParsedScript script = parsePlayscript(text.str());
     if (script.errorLine != 0) {
-        out << label << ":" << script.errorLine << ": " << script.error << "\n";
+        out << label << ":" << script.errorLine << ": " << script.error << std::endl;
         return PLAYSCRIPT_UNREADABLE;
     }
     std::optional<TemporaryFolder> temporary;
@@ -698,11 +706,11 @@ int runFile(const std::filesystem::path& file, const PlayscriptOptions& options,
         }
         if (failure) {
             out << label << ":" << command.line << ": expected " << failure->expected << ", found "
-                << failure->found << "\n";
+                << failure->found << std::endl;
             return PLAYSCRIPT_FAILED;
         }
     }
-    out << label << ": passed\n";
+    out << label << ": passed" << std::endl;
     return PLAYSCRIPT_PASSED;
 }
 
