@@ -1,5 +1,7 @@
 #include "engine/playscript/PlayscriptParser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -10,6 +12,7 @@ namespace {
 //   SEL        a selector             INT      a whole number
 //   SECONDS    a number, 0 or more    a|b|c    one of these words
 //   [X]        X may be left out      lower    that word as written ("to")
+//   LANGUAGE   a language's enumeration name, letters from a capital ("ChineseSimplified")
 //   any other upper-case word         any word
 struct CommandForm {
     std::string_view spelled;
@@ -19,7 +22,7 @@ struct CommandForm {
 };
 
 constexpr CommandForm FORMS[] = {
-    {"device-lang", Verb::DeviceLang, "NAME", false},
+    {"device-lang", Verb::DeviceLang, "LANGUAGE", false},
     {"store", Verb::Store, "KEY INT", false},
     {"network", Verb::Network, "on|off", false},
     {"ads", Verb::Ads, "ready|none", false},
@@ -106,6 +109,13 @@ std::string fillArguments(const CommandForm& form, const std::vector<std::string
             if (!parseNumber(word, command.number, part == "INT"))
                 return "\"" + word + "\" is not " +
                        (part == "INT" ? "a whole number" : "a number of seconds");
+        } else if (part == "LANGUAGE") {
+            const bool named =
+                !word.empty() && std::isupper(static_cast<unsigned char>(word.front())) &&
+                std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isalpha(c); });
+            if (!named)
+                return "\"" + word + "\" is not a language's name (Japanese, English, ChineseSimplified, …)";
+            command.words.push_back(word);
         } else if (isPlaceholder(part)) {
             if (word.empty() && part != "TEXT") return std::string(part) + " is empty";
             command.words.push_back(word);

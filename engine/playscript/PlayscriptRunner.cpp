@@ -240,11 +240,11 @@ Session::Result Session::start(const Command& command) {
         game_.launchInto(*engine_, command.words.front());
     else
         game_.launch(*engine_);
+    frames(SETTLE_FRAMES); // a launch may load its first scene at the end of a frame
     if (!scenes().activeScene())
         return Failure{intoScene ? "the game to launch into " + inQuotes(command.words.front())
                                  : "the game to launch",
                        scenes().lastError().empty() ? "no scene" : scenes().lastError()};
-    frames(SETTLE_FRAMES);
     return std::nullopt;
 }
 

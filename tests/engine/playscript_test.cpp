@@ -187,6 +187,8 @@ TEST(PlayscriptParser, NamesTheFirstLineItCannotRead) {
         {"ads none\nexpect ad banner\n", 2, "needs a running game"},
         {"start\nstore stage 2\nwait 1\n", 2, "no `start` follows it"},
         {"device-lang French\n", 1, "no `start` follows it"},
+        {"device-lang english\nstart\n", 1, "not a language's name"},
+        {"device-lang Chinese-Simplified\nstart\n", 1, "not a language's name"},
     };
     for (const Case& c : cases) {
         const ParsedScript script = parsePlayscript(c.text);
