@@ -95,7 +95,7 @@ Sight look(SceneManager& scenes, const GameObject& object) {
     });
     sight.visible = visibleBounds(scenes, object);
     if (!drawn)
-        sight.hidden = "not drawn";
+        sight.hidden = "destroyed";
     else if (!sight.visible)
         sight.hidden = "off screen (at " + describeRect(object.transform().worldBounds()) + ")";
     else if (alpha <= 0.0f)
@@ -139,7 +139,7 @@ private:
     Result shownTarget(const Selector& selector, GameObject*& object, Vec2& centre);
     // Whether a finger at `at` reaches `object` (the hit graphic is it or inside it).
     Result reaches(const Selector& selector, GameObject& object, Vec2 at, bool asTap);
-    Result noFingerHeld() const;
+    Result noFingerHeld();
     Result tap(const Command& command, bool blocked);
     Result drag(const Command& command);
     Result press(const Command& command);
@@ -272,9 +272,11 @@ Session::Result Session::reaches(const Selector& selector, GameObject& object, V
     return std::nullopt;
 }
 
-Session::Result Session::noFingerHeld() const {
+Session::Result Session::noFingerHeld() {
     if (GameObject* held = held_.get())
         return Failure{"no finger held down", held->path() + " held (release it)"};
+    if (input().isPointerDown())
+        return Failure{"no finger held down", "the finger of a `press` still down (release it)"};
     return std::nullopt;
 }
 
