@@ -10,10 +10,11 @@ namespace engine {
 class GameObject;
 
 struct PointerEvent {
-    Vec2 position;      // canvas units, y up
-    Vec2 pressPosition; // where the finger went down
-    Vec2 delta;         // movement since the previous event, canvas units
-    Vec2 screenDelta;   // the same in screen pixels
+    Vec2 position;                 // canvas units, y up
+    Vec2 pressPosition;            // where the finger went down
+    Vec2 delta;                    // movement since the previous event, canvas units
+    Vec2 screenDelta;              // the same in screen pixels
+    Vec2 screenPosition;           // screen pixels, y down as screens report
     GameObject* pressed = nullptr; // the object that took the press
 };
 
@@ -40,6 +41,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    // The finger went down on it or a child: a drag may follow (a gliding list stops here).
+    virtual void onInitializePotentialDrag(const PointerEvent&) {}
     virtual void onBeginDrag(const PointerEvent& event) = 0;
     virtual void onDrag(const PointerEvent& event) = 0;
     virtual void onEndDrag(const PointerEvent& event) = 0;

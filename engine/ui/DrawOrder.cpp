@@ -1,0 +1,84 @@
+#include "engine/ui/DrawOrder.h"
+
+#include "engine/scene/CanvasSpace.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace engine {
+namespace {
+
+bool drawn(const GameObject& object) {
+    return object.activeSelf() && !object.isDestroyed();
+}
+
+int sortingOrderOf(const GameObject& root) {
+    const Canvas* canvas = root.getComponent<Canvas>();
+    return canvas && canvas->enabled() ? canvas->sortingOrder : 0;
+}
+
+void walk(GameObject& object, const DrawItem& parent, DrawVisitor visitor) {
+    if (!drawn(object)) return;
+    const RectTransform& t = object.transform();
+    DrawItem item = parent;
+    item.object = &object;
+    item.world = parent.world * Affine2D::trs(t.localPosition(), t.localRotation(), t.localScale());
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            item.alpha *= group->alpha;
+            item.blocksRaycasts = item.blocksRaycasts && group->blocksRaycasts;
+            item.interactable = item.interactable && group->interactable;
+        } else if (dynamic_cast<const RectMask*>(component.get())) {
+            const Rect bounds = t.worldBounds();
+            item.clip = item.clipped ? intersect(item.clip, bounds) : bounds;
+            item.clipped = true;
+        }
+    }
+    visitor(item);
+    for (const auto& child : object.children())
+        walk(*child, item, visitor);
+}
+
+} // namespace
+
+Rect intersect(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+void visitInDrawOrder(SceneManager& scenes, DrawVisitor visitor) {
+    const Scene* lists[] = {scenes.activeScene(), &scenes.persistentScene()};
+    // Roots are few: pick the sorting orders in ascending turn by scanning, rather than sorting
+    // a copy, so that the walk allocates nothing.
+    long long previous = LLONG_MIN;
+    for (;;) {
+        long long next = LLONG_MAX;
+        for (const Scene* scene : lists)
+            if (scene)
+                for (const auto& root : scene->roots())
+                    if (drawn(*root) && sortingOrderOf(*root) > previous)
+                        next = std::min<long long>(next, sortingOrderOf(*root));
+        if (next == LLONG_MAX) return;
+        for (const Scene* scene : lists)
+            if (scene)
+                for (const auto& root : scene->roots())
+                    if (drawn(*root) && sortingOrderOf(*root) == next) walk(*root, DrawItem{}, visitor);
+        previous = next;
+    }
+}
+
+std::optional<Rect> visibleBounds(SceneManager& scenes, const GameObject& object) {
+    std::optional<Rect> found;
+    visitInDrawOrder(scenes, [&](const DrawItem& item) {
+        if (item.object != &object) return;
+        Rect r = intersect(object.transform().worldBounds(), {{0.0f, 0.0f}, canvasSize()});
+        if (item.clipped) r = intersect(r, item.clip);
+        if (r.min.x < r.max.x && r.min.y < r.max.y) found = r;
+    });
+    return found;
+}
+
+} // namespace engine
