@@ -71,10 +71,9 @@ void BgmManager::awake() {
         source->source.setLoop(true);
         AudioSources.push_back(std::move(source));
     }
+    // Every tune of the music folder. (The engine hears every source without a listener: none to add.)
     for (const engine::AudioClip& clip : engine.clips().loadFolder(Const::PATH_BGM))
         AudioClipDict.emplace(clipName(clip), clip);
-        // The engine hears every source without a listener, so there is none to look for or add.
-
 #ifdef CC_DEBUG_BUILD
     buildDebugOverlay();
 #endif
