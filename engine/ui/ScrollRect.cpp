@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -63,6 +64,19 @@ Rect boundsOf(const Affine2D& m, const Rect& r) {
 } // namespace
 
 const GameClock* ScrollRect::clock = nullptr;
+
+namespace {
+std::vector<const ScrollRect*> enabledViews; // few, and changed only as views come and go
+} // namespace
+
+ScrollRect::~ScrollRect() {
+    std::erase(enabledViews, this);
+}
+
+bool ScrollRect::anyMoving() {
+    return std::any_of(enabledViews.begin(), enabledViews.end(),
+                       [](const ScrollRect* v) { return v->isMoving(); });
+}
 
 double ScrollRect::frameSeconds() {
     return clock ? clock->unscaledDeltaTime() : GameClock::FIXED_STEP;
@@ -179,11 +193,13 @@ void ScrollRect::onEndDrag(const PointerEvent&) {
 }
 
 void ScrollRect::onEnable() {
+    enabledViews.push_back(this);
     velocity_ = {};
     if (contentTransform()) previousMin_ = notifiedMin_ = bounds().content.min;
 }
 
 void ScrollRect::onDisable() {
+    std::erase(enabledViews, this);
     dragging_ = false;
     velocity_ = {};
 }

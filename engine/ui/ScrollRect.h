@@ -6,10 +6,11 @@
 // each axis: x 0 puts the content's left edge at the view's left edge, x 1 its right edge at
 // the view's right edge; y 0 the bottom edges together, y 1 the top edges.
 //
-// For subclasses (a paging view): onInitializePotentialDrag, onBeginDrag, onDrag and
-// onEndDrag are virtual; an override calls the base. The view moves in update(), once a frame
-// after input; a subclass's update() calls ScrollRect::update() first and then adds its own
-// step, using frameSeconds() for the frame's duration. update() never allocates.
+// For subclasses (a paging view): onInitializePotentialDrag, onBeginDrag, onDrag, onEndDrag,
+// onEnable, onDisable and isMoving are virtual; an override calls the base. The view moves in
+// update(), once a frame after input; a subclass's update() calls ScrollRect::update() first
+// and then adds its own step, using frameSeconds() for the frame's duration. update() never
+// allocates.
 #pragma once
 
 #include "engine/input/PointerEvents.h"
@@ -34,6 +35,9 @@ public:
     // change this list while it runs.
     TapActionList onValueChanged;
 
+    ScrollRect() = default;
+    ~ScrollRect() override;
+
     template <class T> static void describe(TypeBuilder<T>& t) {
         t.field("content", &ScrollRect::content)
             .field("horizontal", &ScrollRect::horizontal)
@@ -52,8 +56,11 @@ public:
     Vec2 velocity() const { return velocity_; }
     void setVelocity(Vec2 velocity) { velocity_ = velocity; }
     bool isDragging() const { return dragging_; }
-    // Still gliding or springing back: the next frames will move it.
-    bool isMoving() const;
+    // Still gliding or springing back: the next frames will move it. A subclass that moves the
+    // view on its own (a glide to a page) adds that.
+    virtual bool isMoving() const;
+    // Any enabled view is moving: the frame loop keeps drawing frames rather than waiting for input.
+    static bool anyMoving();
     // Stops any glide where the content is now.
     void stopMovement() { velocity_ = {}; }
 

@@ -103,9 +103,11 @@ TEST_F(Scroll, AFlingGlidesOnSlowingDownUntilItRests) {
     open();
     drag(BUTTON_CENTRE, BUTTON_CENTRE + Vec2{-300, 0}, 6);
     const float released = contentX();
+    EXPECT_TRUE(ScrollRect::anyMoving()); // the frame loop must not wait for input now
     ASSERT_TRUE(settle());
     EXPECT_LT(contentX(), released - 100.0f);
     EXPECT_EQ(view->velocity(), Vec2{});
+    EXPECT_FALSE(ScrollRect::anyMoving());
 
     // a finger going down on a gliding view stops it there
     drag(BUTTON_CENTRE + Vec2{400, 0}, BUTTON_CENTRE + Vec2{100, 0}, 6);
