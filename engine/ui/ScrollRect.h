@@ -61,6 +61,8 @@ public:
     virtual bool isMoving() const;
     // Any enabled view is moving: the frame loop keeps drawing frames rather than waiting for input.
     static bool anyMoving();
+    // Stops any glide where the content is now.
+    void stopMovement() { velocity_ = {}; }
 
     void onInitializePotentialDrag(const PointerEvent& event) override;
     void onBeginDrag(const PointerEvent& event) override;
