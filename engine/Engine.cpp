@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SceneDrawer.h"
 
 #include <SDL.h>
@@ -60,6 +61,7 @@ Engine::Engine(EngineOptions options, Platform platform)
     Localization::instance().clear();
     if (!Localization::instance().loadFolder(options_.assetRoot / "text", error)) log::warn(error);
     input_ = std::make_unique<InputSystem>(*scenes_, clock_);
+    ScrollRect::clock = &clock_;
     physics_ = std::make_unique<Physics2D>();
 }
 
@@ -67,6 +69,7 @@ Engine::~Engine() {
     tweens_.cancelAll();
     scenes_.reset(); // components' onDestroy may still use the services below
     CanvasScaler::applyMatch = nullptr;
+    ScrollRect::clock = nullptr;
     Image::pictureSize = nullptr;
     if (currentEngine == this) currentEngine = nullptr;
 }
@@ -92,7 +95,8 @@ void Engine::frame(double realSeconds) {
 }
 
 bool Engine::isAnimating() const {
-    return redrawRequested() || renderer_->isDirty() || scheduler_.runningCount() > 0 || tweens_.activeCount() > 0;
+    return redrawRequested() || renderer_->isDirty() || scheduler_.runningCount() > 0 || tweens_.activeCount() > 0 ||
+           ScrollRect::anyMoving();
 }
 
 void Engine::draw() {
