@@ -2,7 +2,9 @@
 // named scene (development and playscripts), as if the player had come through the title.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -12,4 +14,10 @@ class Engine;
 inline constexpr const char* START_SCENE = "start";
 
 void launchGame(engine::Engine& engine);
+// Opens `scene` as a player who came through the title would find it: the title has chosen the
+// language and left its long-lived managers behind, a StageManager exists, and for a stage scene
+// ("stage7", a room "stage10-2", "sp") that stage is the current one, picked as on the select screen.
 void launchGameInto(engine::Engine& engine, const std::string& scene);
+
+// The stage a scene belongs to: N for "stageN" and its rooms "stageN-k", 25 for "sp", none else.
+std::optional<int> stageOfScene(std::string_view scene);

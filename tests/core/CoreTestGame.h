@@ -44,11 +44,11 @@ public:
     void writeScene(const std::string& name, const std::string& json) {
         std::ofstream(root_ / "assets" / "scenes" / (name + ".json")) << json;
     }
-    // Any file does: the tests only ask whether a picture exists.
-    void writePicture(const std::string& assetPath) {
-        const auto file = root_ / "assets" / (assetPath + ".png");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << "png";
+    // An asset file with made-up content ("Sound/SE/stage/s_OK.ogg"): the game only needs it to exist.
+    void writeAsset(const std::string& file) {
+        const auto path = root_ / "assets" / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "stand-in";
     }
     void load(const std::string& name, const std::string& json) {
         writeScene(name, json);
@@ -60,6 +60,10 @@ public:
         return *found;
     }
     void frame() { engine_->frame(engine::GameClock::FIXED_STEP); }
+    void advance(double seconds) {
+        for (double passed = 0; passed < seconds; passed += engine::GameClock::FIXED_STEP)
+            frame();
+    }
 
     engine::FakePlatform platform;
 

@@ -3,8 +3,10 @@
 #include "CoreTestGame.h"
 
 #include "core/ActionManager.h"
+#include "core/DragObject.h"
 #include "core/ItemManager.h"
 #include "core/ItemUseCheck.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +83,7 @@ TEST_F(ItemsOwnership, AnItemWithPicturesPerLanguageCountsOncePerLanguage) {
 }
 
 TEST_F(ItemsOwnership, AMissingPictureLeavesThePopUpEmptyButStillShowsAndRecordsTheItem) {
-    game.writePicture("newimages/popitem/m13_rod_POP");
+    game.writeAsset("newimages/popitem/m13_rod_POP.png");
     items->getItemPopup("m13_rod_POP");
     EXPECT_EQ(picture().path, "newimages/popitem/m13_rod_POP");
 
@@ -248,6 +250,34 @@ TEST_F(ItemsDropReports, ACallbackWhoseObjectIsGoneIsSkipped) {
     reports.clear();
     manager->ResetItem();
     EXPECT_EQ(reports, (std::vector<std::string>{"reset"}));
+}
+
+// ---- the generic drag piece ----
+
+TEST(ItemsDragPiece, FollowsTheFingerLogsTheDragAndGoesBackWhereItStarted) {
+    CoreTestGame game;
+    game.load("drag", R"({"objects": [
+      {"name": "Card", "rect": {"pos": [0, 0], "size": [100, 100]}, "components": [{"type": "Image"}, {"type": "DragObject"}]}
+    ]})");
+    game.frame();
+    engine::RectTransform& card = game.object("Card").transform();
+    const engine::Vec2 start = card.localPosition();
+    const engine::Vec2 at = card.position();
+    engine::InputSystem& input = game.engine().input();
+
+    ::testing::internal::CaptureStderr();
+    input.pointerDown(at, {});
+    input.pointerMove(at + engine::Vec2{60, 0}, {});
+    input.pointerMove(at + engine::Vec2{120, 40}, {});
+    const engine::Vec2 dragged = card.position();
+    input.pointerUp(at + engine::Vec2{120, 40}, {});
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_FLOAT_EQ(dragged.x, at.x + 120);
+    EXPECT_FLOAT_EQ(dragged.y, at.y + 40);
+    EXPECT_FLOAT_EQ(card.localPosition().x, start.x);
+    EXPECT_FLOAT_EQ(card.localPosition().y, start.y);
+    EXPECT_EQ(logged, "OnBegin\nOnDragme\nOnDragme\nOnEnd:\nCard\n");
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+// The run-wide keeper of the stage being played: its number, the latch that lets one stage choice
+// through while the transition into it runs, and the record of which stages are cleared.
+#pragma once
+
+#include "core/SingletonComponent.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Sequence.h"
+
+class StageManager : public SingletonComponent<StageManager> {
+    ENGINE_COMPONENT(StageManager)
+public:
+    static void describe(engine::TypeBuilder<StageManager>& t) {
+        t.handler("onTapStage", &StageManager::onTapStage)
+            .handler("onTapSp", &StageManager::onTapSp)
+            .handler("reloadState", &StageManager::reloadState);
+    }
+
+    // The process-wide state, the same for every instance and for none.
+    static int StageNumber() { return stageNumber; }
+    static void StageNumber(int stage) { stageNumber = stage; }
+    static bool isSelected() { return _isSelected; }
+    static void isSelected(bool selected) { _isSelected = selected; }
+
+    static void selectStage(int stage);
+    // Progress is in the store, readable without an instance.
+    static bool isCleared(int stage);
+    static void clearStage(int stage);
+
+    // Stage windows of the select screen; only the first choice gets through the latch.
+    void onTapStage(int stage);
+    // The special-stage button: open once stage 24 is cleared.
+    void onTapSp();
+    void reloadState(int stage);
+    engine::Sequence showBanner();
+
+    // Start-up: clears the latch, starts the title music, and survives scene loads when it is the
+    // instance. A later one in another scene lives with its scene on the same shared state.
+    void awake() override;
+
+private:
+    inline static int stageNumber = 1;
+    inline static bool _isSelected = false;
+};
