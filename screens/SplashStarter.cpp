@@ -1,3 +1,0 @@
-#include "screens/SplashStarter.h"
-
-ENGINE_REGISTER_COMPONENT(SplashStarter)
