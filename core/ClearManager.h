@@ -1,5 +1,4 @@
-// The clear panel of a stage scene: the clear picture and jingle, the rectangle ad, the share buttons,
-// and the way on to the select screen or, after stage 24, into the special stage.
+// The clear panel of a stage scene: picture, jingle, rectangle ad, share buttons and the way on.
 #pragma once
 
 #include "engine/scene/TypeRegistry.h"

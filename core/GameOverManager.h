@@ -1,6 +1,4 @@
-// The game-over panel of a stage scene with its bad-end pictures, and every way out of a stage once
-// play is over or given up: retry, the select screen, the next stage, the special stage, each
-// deciding whether an interstitial comes first.
+// The game-over panel with its bad ends, and every way out of a stage, each with its interstitial rule.
 #pragma once
 
 #include "ads/AdManager.h"
@@ -25,7 +23,7 @@ public:
     static constexpr float INTER_AD_INTERVAL = 21.0f;
     // The menu's retry and other-stage actions offer an interstitial on every this-many uses.
     static constexpr int MENU_AD_EVERY = 3;
-    // The stage after the last regular one, where the next-stage action stops offering ads.
+    // The last regular stage: the next-stage action past it goes to the special stage, without an ad.
     static constexpr int LAST_REGULAR_STAGE = 24;
     // The first stage that may be entered through an interstitial by the next-stage action.
     static constexpr int FIRST_NEXT_STAGE_WITH_AD = 3;
