@@ -4,6 +4,7 @@
 #include "core/StageManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "screens/HintManager.h"
 #include "screens/MenuCommon.h"
@@ -73,6 +74,12 @@ void MenuManager::awake() {
         engine::Button* button = *object ? (*object)->getComponent<engine::Button>() : nullptr;
         if (button) button->addTapAction(name, [this, handler = handler] { (this->*handler)(); });
     }
+}
+
+void MenuManager::start() {
+    // not in awake: the scene's objects are still being woken up in hierarchy order then
+    if (hintPanel && hintPanel->parent() && hintPanel->getComponent<engine::Canvas>())
+        hintPanel->setParent(nullptr);
 }
 
 void MenuManager::onOpenMenu() {

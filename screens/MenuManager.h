@@ -33,6 +33,9 @@ public:
 
     // Gives each button its handler, before the first frame.
     void awake() override;
+    // Lifts a hint panel that carries a Canvas to the scene's root, where its order counts: it also
+    // opens over the game-over panel, which the menu itself lies under.
+    void start() override;
 
     void onOpenMenu();
     void onCloseMenu();
