@@ -1,10 +1,10 @@
 // The game on the desktop: the platform services, the window's events and the frame loop.
 #pragma once
 
+#include "ads/HouseAdService.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
-#include "engine/playscript/FakeAdService.h"
 
 #include <SDL.h>
 
@@ -30,7 +30,8 @@ private:
     engine::WebShare share_{urls_};
     std::unique_ptr<engine::JsonLinesAnalytics> analytics_;
     engine::LoggedAttribution attribution_;
-    engine::FakeAdService ads_;
+    // house ads, now and then without fill, as a mediation service's are
+    HouseAdService ads_{{.seed = std::random_device{}(), .noFillRate = 0.1}};
     std::unique_ptr<engine::Engine> engine_;
     Uint64 lastTicks_ = 0;
     bool running_ = true;

@@ -1,7 +1,7 @@
 // How playscripts launch and observe this game.
 #pragma once
 
-#include "engine/playscript/FakeAdService.h"
+#include "ads/HouseAdService.h"
 #include "engine/playscript/PlayscriptGame.h"
 
 class GamePlayscripts final : public engine::PlayscriptGame {
@@ -13,5 +13,7 @@ public:
     engine::ScriptableAdService& adService() override { return ads_; }
 
 private:
-    engine::FakeAdService ads_;
+    // the game's own ad views, with a fixed seed so a script runs the same every time; fill is the
+    // script's to decide
+    HouseAdService ads_;
 };

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 extern char** environ;
@@ -87,33 +89,46 @@ void DesktopUrlOpener::openUrl(const std::string& url) {
 
 void WebShare::shareWithPicture(const std::string& text, const std::string& url, const std::string&) {
     // the web page cannot take the picture; it stays in the data folder for the player
-    std::string address = "https://twitter.com/intent/tweet?text=" + urlEncode(text);
+    std::string address = std::string(TWITTER_SHARE_PAGE) + urlEncode(text);
     if (!url.empty()) address += "&url=" + urlEncode(url);
     opener_.openUrl(address);
 }
 
 void WebShare::shareToLine(const std::string& text) {
-    opener_.openUrl("https://social-plugins.line.me/lineit/share?text=" + urlEncode(text));
+    // LINE's own address for sending a text: the app where it is installed, else its web page
+    opener_.openUrl(std::string(LINE_SHARE_PAGE) + urlEncode(text));
 }
 
 JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file) : out_(file, std::ios::app) {
     if (!out_) log::warn("analytics: cannot write " + file.string() + "; events are dropped");
 }
 
+std::string utcTimestamp(std::chrono::system_clock::time_point at) {
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(millis % 1000));
+    return std::string(text, length) + fraction;
+}
+
 void JsonLinesAnalytics::sendEvent(const std::string& name, const nlohmann::json& fields) {
     if (!out_) return;
-    nlohmann::json line = fields;
+    // one line an event, in a fixed order, so the file reads as a log
+    nlohmann::ordered_json line;
+    line["time"] = utcTimestamp(std::chrono::system_clock::now());
     line["event"] = name;
-    line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+    line["fields"] = fields;
     out_ << line.dump() << '\n';
     out_.flush();
 }
 
-void LoggedAttribution::connect(const std::string&) {
-    // the key is a secret: never logged
-    log::info("attribution: connected");
+void LoggedAttribution::connect(const std::string& key) {
+    // the key is a secret: never logged, only whether there is one
+    log::info(key.empty() ? "attribution: connect without a key" : "attribution: connected");
 }
 
 } // namespace engine

@@ -4,8 +4,10 @@
 
 #include "engine/platform/Platform.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 namespace engine {
 
@@ -30,9 +32,12 @@ public:
     void openUrl(const std::string& url) override;
 };
 
-// Shares through the web share pages, opened in the browser.
+// Shares through the web share pages, opened in the browser, with the text URL-encoded.
 class WebShare final : public ShareService {
 public:
+    static constexpr std::string_view TWITTER_SHARE_PAGE = "https://twitter.com/intent/tweet?text=";
+    static constexpr std::string_view LINE_SHARE_PAGE = "https://line.me/R/share?text=";
+
     explicit WebShare(UrlOpener& opener) : opener_(opener) {}
     void shareWithPicture(const std::string& text, const std::string& url, const std::string& picturePath) override;
     void shareToLine(const std::string& text) override;
@@ -41,6 +46,10 @@ private:
     UrlOpener& opener_;
 };
 
+// An ISO 8601 time in UTC with milliseconds: "2024-05-01T09:30:00.250Z".
+std::string utcTimestamp(std::chrono::system_clock::time_point at);
+
+// Appends one JSON line an event: {"time": …, "event": name, "fields": {…}}.
 class JsonLinesAnalytics final : public Analytics {
 public:
     explicit JsonLinesAnalytics(const std::filesystem::path& file);

@@ -65,6 +65,8 @@ struct AdEvents {
     std::function<void(AdKind)> onLoaded;
     std::function<void(AdKind)> onLoadFailed;
     std::function<void(AdKind)> onDisplayed;
+    std::function<void(AdKind)> onDisplayFailed; // show() found nothing it could put on screen
+    std::function<void(AdKind)> onClicked;
     std::function<void(AdKind)> onHidden;
     std::function<void()> onRewardReceived;
     std::function<void(AdKind)> onImpression;

@@ -41,9 +41,10 @@ def code_hash(*names):
 
 
 def scene_jobs(src, manifest):
-    """Scenes with their prefabs, and the localisation tables of the scene texts, as they are."""
+    """Scenes with their prefabs, the localisation tables of the scene texts and the deployment
+    settings, as they are."""
     version = code_hash("pipeline/steps.py")
-    for folder in ("scenes", "text"):
+    for folder in ("scenes", "text", "settings"):
         for path in sorted((src / folder).rglob("*.json")):
             relative = path.relative_to(src).as_posix()
             yield Job("copy", path, relative, hash_bytes(version, manifest.file_hash(path)))

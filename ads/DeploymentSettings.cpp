@@ -1,0 +1,114 @@
+#include "ads/DeploymentSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "text/LangTexts.h"
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads the named string members of an object into their targets; absent members stay empty.
+void readStrings(const Json& object, std::initializer_list<std::pair<const char*, std::string*>> members) {
+    for (const auto& [key, target] : members)
+        if (object.contains(key)) *target = object.at(key).get<std::string>();
+}
+
+LocalizedText readLocalized(const Json& object) {
+    LocalizedText text;
+    readStrings(object, {{"Japanese", &text.japanese},
+                         {"English", &text.english},
+                         {"Korean", &text.korean},
+                         {"Chinese", &text.chinese}});
+    return text;
+}
+
+AdUnitIds readUnits(const Json& object) {
+    AdUnitIds units;
+    readStrings(object, {{"banner", &units.banner},
+                         {"interstitial", &units.interstitial},
+                         {"rewarded", &units.rewarded},
+                         {"rectangle", &units.rectangle}});
+    return units;
+}
+
+const Json& member(const Json& object, const char* key) {
+    static const Json EMPTY = Json::object();
+    return object.contains(key) ? object.at(key) : EMPTY;
+}
+
+} // namespace
+
+const std::string& LocalizedText::in(std::string_view language) const {
+    return pickByLang(textLangOf(language), japanese, english, korean, chinese);
+}
+
+const SiblingApp* DeploymentSettings::siblingApp(int slot) const {
+    if (slot < 1 || slot > SIBLING_APPS) return nullptr;
+    return &siblingApps[static_cast<size_t>(slot - 1)];
+}
+
+bool DeploymentSettings::parse(const Json& json, DeploymentSettings& out, std::string& error) {
+    try {
+        if (!json.is_object()) throw std::runtime_error("the settings must be a JSON object");
+        readStrings(json, {{"adSdkKey", &out.adSdkKey}, {"attributionKey", &out.attributionKey},
+                           {"infoUrl", &out.infoUrl}});
+        const Json& units = member(json, "adUnits");
+        out.androidUnits = readUnits(member(units, "android"));
+        out.iosUnits = readUnits(member(units, "ios"));
+        const Json& pages = member(json, "gameStorePages");
+        out.gameStorePage = readLocalized(member(pages, "android"));
+        out.gameStorePageIos = readLocalized(member(pages, "ios"));
+        const Json& apps = json.contains("siblingApps") ? json.at("siblingApps") : Json::array();
+        if (!apps.is_array() || apps.size() > SIBLING_APPS)
+            throw std::runtime_error("siblingApps must be a list of at most 3 apps");
+        for (size_t i = 0; i < apps.size(); ++i) {
+            SiblingApp& app = out.siblingApps[i];
+            readStrings(apps[i], {{"linkName", &app.linkName},
+                                  {"androidUrl", &app.androidUrl},
+                                  {"iosUrlPrev", &app.iosUrlPrev},
+                                  {"iosUrlAfter", &app.iosUrlAfter},
+                                  {"icon", &app.icon},
+                                  {"iconSmall", &app.iconSmall},
+                                  {"colour", &app.colour}});
+            app.name = readLocalized(member(apps[i], "name"));
+            app.tagline = readLocalized(member(apps[i], "tagline"));
+        }
+        return true;
+    } catch (const std::exception& e) {
+        // the message names the member, never its value: the values may be secrets
+        error = e.what();
+        return false;
+    }
+}
+
+DeploymentSettings DeploymentSettings::read(const std::filesystem::path& assetRoot) {
+    DeploymentSettings settings;
+    const std::filesystem::path file = assetRoot / FILE;
+    std::ifstream in(file);
+    if (!in) {
+        engine::log::warn("deployment settings: " + file.string() + " is missing; store pages and ads are empty");
+        return settings;
+    }
+    std::string error;
+    const Json json = Json::parse(in, nullptr, false);
+    if (json.is_discarded()) error = "not valid JSON";
+    DeploymentSettings parsed;
+    if (error.empty() && parse(json, parsed, error)) return parsed;
+    engine::log::warn("deployment settings: " + file.string() + ": " + error);
+    return settings;
+}
+
+const DeploymentSettings& DeploymentSettings::current() {
+    static std::map<std::filesystem::path, DeploymentSettings> byAssetRoot;
+    static const DeploymentSettings NONE;
+    const engine::Engine* engine = engine::Engine::find();
+    if (!engine) return NONE;
+    const std::filesystem::path& root = engine->options().assetRoot;
+    auto found = byAssetRoot.find(root);
+    if (found == byAssetRoot.end()) found = byAssetRoot.emplace(root, read(root)).first;
+    return found->second;
+}
