@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "core/StageManager.h"
 #include "engine/Engine.h"
+#include "screens/SocialManager.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
 #include "text/LocalizeUtil.h"
@@ -25,11 +26,14 @@ template <class T> void ensureManager(engine::Engine& engine) {
     engine.scenes().persistentScene().createObject(std::string(T::TYPE_NAME)).template addComponent<T>();
 }
 
-// In the order the title's start-up needs them: StageManager's own start-up plays the title music.
+// Those whose work needs nothing from a scene, in the order the title's start-up needs them:
+// StageManager's own start-up plays the title music. (IconLinkManager is left to its scenes: its
+// pictures are scene data, and a bare one would take the instance from the scene's own.)
 void ensureLongLivedManagers(engine::Engine& engine) {
     ensureManager<LocalizeUtil>(engine);
     ensureManager<BgmManager>(engine);
     ensureManager<AdManager>(engine);
+    ensureManager<SocialManager>(engine);
     ensureManager<StageManager>(engine);
 }
 
