@@ -21,9 +21,9 @@ void resetRunState() {
 
 // A long-lived manager the title did not leave behind is made on an object of its own that
 // outlives every scene.
-template <class T> void ensureManager(engine::Engine& engine) {
-    if (engine.scenes().findComponent<T>(true)) return;
-    engine.scenes().persistentScene().createObject(std::string(T::TYPE_NAME)).template addComponent<T>();
+template <class T> T* ensureManager(engine::Engine& engine) {
+    if (engine.scenes().findComponent<T>(true)) return nullptr;
+    return &engine.scenes().persistentScene().createObject(std::string(T::TYPE_NAME)).template addComponent<T>();
 }
 
 // Those whose work needs nothing from a scene, in the order the title's start-up needs them:
@@ -31,7 +31,8 @@ template <class T> void ensureManager(engine::Engine& engine) {
 // pictures are scene data, and a bare one would take the instance from the scene's own.)
 void ensureLongLivedManagers(engine::Engine& engine) {
     ensureManager<LocalizeUtil>(engine);
-    ensureManager<BgmManager>(engine);
+    // made by code, not by a scene that chose to show the music overlay
+    if (auto* music = ensureManager<BgmManager>(engine)) music->DebugMode = false;
     ensureManager<AdManager>(engine);
     ensureManager<SocialManager>(engine);
     ensureManager<StageManager>(engine);
