@@ -1,0 +1,3 @@
+#include "screens/SplashStarter.h"
+
+ENGINE_REGISTER_COMPONENT(SplashStarter)

@@ -1,0 +1,127 @@
+#include "screens/TitleManager.h"
+
+#include "ads/AdManager.h"
+#include "core/ItemManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "sound/BgmManager.h"
+#include "sound/SoundControl.h"
+#include "text/Const.h"
+#include "text/LangTexts.h"
+#include "text/LocalizeUtil.h"
+
+namespace {
+
+constexpr double LOAD_DELAY = 0.1;
+
+void openUrl(const std::string& url) {
+    if (engine::UrlOpener* urls = engine::Engine::current().platform().urls) urls->openUrl(url);
+}
+
+} // namespace
+
+void TitleManager::describe(engine::TypeBuilder<TitleManager>& t) {
+    t.field("attribution_api_key", &TitleManager::attribution_api_key)
+        .field("infoURL", &TitleManager::infoURL)
+        .field("soundButton", &TitleManager::soundButton)
+        .field("soundOn", &TitleManager::soundOn)
+        .field("soundOff", &TitleManager::soundOff)
+        .field("rendouPanel", &TitleManager::rendouPanel)
+        .field("androidApp2Url", &TitleManager::androidApp2Url)
+        .field("iosApp2Url_prev", &TitleManager::iosApp2Url_prev)
+        .field("iosApp2Url_after", &TitleManager::iosApp2Url_after)
+        .field("androidApp3Url", &TitleManager::androidApp3Url)
+        .field("iosApp3Url_prev", &TitleManager::iosApp3Url_prev)
+        .field("iosApp3Url_after", &TitleManager::iosApp3Url_after)
+        .field("canvasSplash", &TitleManager::canvasSplash);
+    t.handler("onTapStart", &TitleManager::onTapStart)
+        .handler("onTapItems", &TitleManager::onTapItems)
+        .handler("onTapButtonSE", &TitleManager::onTapButtonSE)
+        .handler("onTapSoundConfig", &TitleManager::onTapSoundConfig)
+        .handler("onTapInfo", &TitleManager::onTapInfo)
+        .handler("OnShowRendouPanel", &TitleManager::OnShowRendouPanel)
+        .handler("OnTapCancel", &TitleManager::OnTapCancel)
+        .handler("OnTapApp2Url", &TitleManager::OnTapApp2Url)
+        .handler("OnTapApp3Url", &TitleManager::OnTapApp3Url);
+}
+
+void TitleManager::awake() {
+    engine::log::setEnabled(false);
+    LocalizeUtil::chooseLanguage();
+    showSoundFace(SoundControl::isSoundEnabled());
+    BgmManager::Play("BGM192_take2");
+    if (auto* ads = AdManager::Instance()) ads->LoadBanner();
+}
+
+void TitleManager::start() {
+    connectAttribution();
+    if (isClearAll()) OnShowRendouPanel();
+    // Coming back to the foreground on the title connects again; the handle goes null with the title.
+    engine::ComponentHandle<TitleManager> self(this);
+    engine::Engine::current().onPause.push_back([self](bool paused) {
+        if (!paused && self) self->connectAttribution();
+    });
+}
+
+void TitleManager::connectAttribution() const {
+    if (engine::Attribution* attribution = engine::Engine::current().platform().attribution)
+        attribution->connect(attribution_api_key);
+}
+
+void TitleManager::showSoundFace(bool on) {
+    if (!soundButton) return;
+    if (auto* image = soundButton->getComponent<engine::Image>()) image->setSprite(on ? soundOn : soundOff);
+}
+
+void TitleManager::onTapStart() {
+    engine::startSequence(*this, LoadScene(std::string(Const::SCENE_SELECT)));
+}
+
+void TitleManager::onTapItems() {
+    engine::startSequence(*this, LoadScene(std::string(Const::SCENE_ITEMS)));
+}
+
+void TitleManager::onTapButtonSE() {
+    if (auto* sound = SoundControl::Instance()) sound->playSE("s_OK");
+}
+
+void TitleManager::onTapSoundConfig() {
+    if (SoundControl::isSoundEnabled()) {
+        showSoundFace(false);
+        SoundControl::disableSoundConfig();
+    } else {
+        showSoundFace(true);
+        SoundControl::enableSoundConfig();
+    }
+}
+
+void TitleManager::onTapInfo() {
+    openUrl(infoURL);
+}
+
+bool TitleManager::isClearAll() {
+    return ItemManager::checkItemOwnStatus(langTexts(LocalizeUtil::textLang()).POP_ITEM_SP_TAISYOKU);
+}
+
+void TitleManager::OnShowRendouPanel() {
+    if (rendouPanel) rendouPanel->show();
+}
+
+void TitleManager::OnTapCancel() {
+    if (rendouPanel) rendouPanel->hide();
+}
+
+void TitleManager::OnTapApp2Url() {
+    openUrl(getApp2Url());
+}
+
+void TitleManager::OnTapApp3Url() {
+    openUrl(getApp3Url());
+}
+
+engine::Sequence TitleManager::LoadScene(std::string sceneName) {
+    co_await engine::wait(LOAD_DELAY);
+    engine::Engine::current().scenes().loadScene(sceneName);
+}
+
+ENGINE_REGISTER_COMPONENT(TitleManager)

@@ -1,0 +1,207 @@
+// The stage select as shipped: which windows and cleared marks the store opens, the start page,
+// the page dots, page turns by swipe, the stage choice and its latch, the special stage and home.
+#include "TitleTestGame.h"
+
+#include "core/GameLaunch.h"
+#include "core/SnapScrollView.h"
+#include "core/StageManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/SelectPageNation.h"
+#include "screens/SelectStageSwipe.h"
+#include "sound/BgmManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using title_test::TitleTestGame;
+
+namespace {
+
+std::string windowPath(int stage) {
+    return "Canvas/Scroll View/Content/Page" + std::to_string((stage - 1) / 12 + 1) + "/Slot" +
+           std::to_string(stage) + "/StageWindow" + std::to_string(stage);
+}
+
+struct SelectScreen : ::testing::Test {
+    std::unique_ptr<TitleTestGame> launched;
+    TitleTestGame& game() { return *launched; }
+
+    // Launches into the select screen, on a new store with these stages recorded as cleared.
+    void openWith(const std::set<int>& cleared) {
+        launched.reset(); // one engine at a time
+        launched = std::make_unique<TitleTestGame>("English");
+        for (int stage : cleared)
+            game().store().setInt("CLEARED_SCENE_" + std::to_string(stage), 1);
+        launchGameInto(game().engine(), "select");
+        ASSERT_EQ(game().sceneName(), "select") << game().scenes().lastError();
+        game().frame();
+    }
+    std::set<int> shownWindows() { return shownAmong(""); }
+    std::set<int> clearedMarks() { return shownAmong("/Image"); }
+    std::set<int> shownAmong(const std::string& child) {
+        std::set<int> shown;
+        for (int stage = 1; stage <= 24; ++stage)
+            if (game().shown(windowPath(stage) + child)) shown.insert(stage);
+        return shown;
+    }
+    SnapScrollView& view() { return game().component<SnapScrollView>("Canvas/Scroll View"); }
+    engine::Color dot(int page) {
+        return game().component<engine::Image>("Canvas/PageNation/Dot" + std::to_string(page)).getColor();
+    }
+    std::string fadeTitle() { return game().component<engine::Text>("StageTitle/Title").getText(); }
+};
+
+TEST_F(SelectScreen, AFreshStoreOpensOnlyStageOneOnTheFirstPage) {
+    openWith({});
+    EXPECT_EQ(shownWindows(), std::set<int>{1});
+    EXPECT_TRUE(clearedMarks().empty());
+    EXPECT_EQ(game().store().getInt("CLEARED_SCENE_0", 0), 1);
+    EXPECT_EQ(view().hIndex, 0);
+    EXPECT_EQ(dot(1), PageNation::CURRENT_DOT);
+    EXPECT_EQ(dot(2), PageNation::OTHER_DOT);
+    EXPECT_EQ(game().component<engine::Text>(windowPath(1) + "/Number").getText(), "1");
+}
+
+TEST_F(SelectScreen, EachWindowOpensOnItsOwnPredecessorAndIsMarkedWhenCleared) {
+    struct Case {
+        std::set<int> cleared;
+        std::set<int> windows;
+        std::set<int> marks;
+    };
+    const std::vector<Case> cases = {
+        {{1}, {1, 2}, {1}},
+        {{1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3}},
+        {{5}, {1, 6}, {}}, // only the debug tools leave stage 4 uncleared this way
+        {{24}, {1}, {}},   // stage 24 opens no window of its own, only the special stage
+    };
+    for (const Case& c : cases) {
+        openWith(c.cleared);
+        EXPECT_EQ(shownWindows(), c.windows) << "cleared " << testing::PrintToString(c.cleared);
+        EXPECT_EQ(clearedMarks(), c.marks) << "cleared " << testing::PrintToString(c.cleared);
+    }
+}
+
+TEST_F(SelectScreen, StageThirteenOpenShowsTheSecondPageAtOnce) {
+    std::set<int> cleared;
+    for (int stage = 1; stage <= 12; ++stage)
+        cleared.insert(stage);
+    openWith(cleared);
+    EXPECT_TRUE(game().shown(windowPath(13)));
+    EXPECT_EQ(view().hIndex, 1);
+    EXPECT_FLOAT_EQ(view().normalizedPosition().x, 1.0f) << "the first move is a jump, not a glide";
+    EXPECT_FLOAT_EQ(view().smoothness, 10.0f) << "later page turns glide";
+    EXPECT_EQ(dot(2), PageNation::CURRENT_DOT);
+    EXPECT_EQ(dot(1), PageNation::OTHER_DOT);
+}
+
+TEST_F(SelectScreen, SidewaysSwipesTurnBetweenTheTwoPages) {
+    openWith({});
+    game().swipe({-500.0f, 0.0f});
+    game().advance(1.0);
+    EXPECT_EQ(view().hIndex, 1);
+    EXPECT_NEAR(view().normalizedPosition().x, 1.0f, 1e-3f);
+    EXPECT_EQ(dot(2), PageNation::CURRENT_DOT);
+    game().swipe({-500.0f, 0.0f}); // past the last page: nothing further
+    game().advance(1.0);
+    EXPECT_EQ(view().hIndex, 1);
+    game().swipe({0.0f, -600.0f}); // mainly vertical: no page turn
+    game().advance(1.0);
+    EXPECT_EQ(view().hIndex, 1);
+    game().swipe({500.0f, 40.0f});
+    game().advance(1.0);
+    EXPECT_EQ(view().hIndex, 0);
+    EXPECT_NEAR(view().normalizedPosition().x, 0.0f, 1e-3f);
+    EXPECT_EQ(dot(1), PageNation::CURRENT_DOT);
+}
+
+TEST_F(SelectScreen, TheSwipeRuleTurnsOnlyMainlySidewaysSwipesWithinThePages) {
+    openWith({});
+    SelectStageSwipe& swipe = game().component<SelectStageSwipe>("SelectManager");
+    struct Case {
+        int page;
+        engine::Vec2 delta; // screen pixels, y down
+        int turnedTo;
+    };
+    const std::vector<Case> cases = {
+        {0, {-300, 100}, 1}, {0, {-300, -299}, 1}, {0, {-300, 300}, 0}, {0, {300, 0}, 0},
+        {1, {300, -100}, 0}, {1, {-300, 0}, 1},    {1, {100, 100}, 1},
+    };
+    for (const Case& c : cases) {
+        view().hIndex = c.page;
+        swipe.OnFingerSwipe(c.delta);
+        EXPECT_EQ(view().hIndex, c.turnedTo)
+            << "page " << c.page << ", swipe " << c.delta.x << ", " << c.delta.y;
+    }
+    StageManager::isSelected(true);
+    view().hIndex = 0;
+    swipe.OnFingerSwipe({-300, 0});
+    EXPECT_EQ(view().hIndex, 0) << "a stage is being entered";
+}
+
+TEST_F(SelectScreen, TappingAWindowStartsThatStageBehindItsTitleAndLatches) {
+    openWith({1});
+    game().forgetSounds();
+    game().tap(windowPath(1));
+    EXPECT_TRUE(StageManager::isSelected());
+    EXPECT_EQ(StageManager::StageNumber(), 1);
+    EXPECT_EQ(game().played("s_STstart"), 1);
+    game().tap(windowPath(2)); // the latch is set
+    game().advance(0.1);       // and from now on the title covers the windows
+    game().swipe({-500.0f, 0.0f});
+    EXPECT_EQ(StageManager::StageNumber(), 1);
+    EXPECT_EQ(game().played("s_STstart"), 1);
+    EXPECT_EQ(view().hIndex, 0);
+    EXPECT_EQ(fadeTitle(), "Stage1");
+    EXPECT_TRUE(game().shown("StageTitle"));
+    game().advance(1.2);
+    EXPECT_EQ(game().sceneName(), "stage1");
+}
+
+TEST_F(SelectScreen, TheSpecialStageStaysShutUntilStageTwentyFourIsCleared) {
+    openWith({});
+    EXPECT_EQ(game().component<engine::Image>("Canvas/ButtonSpecial").getSprite().path,
+              "ui/select/button_special_locked");
+    EXPECT_TRUE(game().shown("Canvas/ButtonSpecial/CaptionLocked"));
+    EXPECT_FALSE(game().shown("Canvas/ButtonSpecial/Caption"));
+    game().forgetSounds();
+    game().tap("Canvas/ButtonSpecial");
+    game().advance(1.5);
+    EXPECT_FALSE(StageManager::isSelected());
+    EXPECT_EQ(game().played("s_STstart"), 0);
+    EXPECT_EQ(game().sceneName(), "select");
+}
+
+TEST_F(SelectScreen, WithStageTwentyFourClearedTheSpecialButtonEntersTheSpecialStage) {
+    openWith({24});
+    EXPECT_EQ(game().component<engine::Image>("Canvas/ButtonSpecial").getSprite().path,
+              "ui/select/button_special_unlocked");
+    EXPECT_TRUE(game().shown("Canvas/ButtonSpecial/Caption"));
+    EXPECT_FALSE(game().shown("Canvas/ButtonSpecial/CaptionLocked"));
+    game().forgetSounds();
+    game().tap("Canvas/ButtonSpecial");
+    EXPECT_TRUE(StageManager::isSelected());
+    EXPECT_EQ(StageManager::StageNumber(), 25);
+    EXPECT_EQ(game().played("s_STstart"), 1);
+    EXPECT_EQ(BgmManager::currentTuneName(), "none");
+    game().advance(0.1);
+    EXPECT_EQ(fadeTitle(), "OK! Time to clockout work!");
+    game().advance(1.1);
+    EXPECT_EQ(game().sceneName(), "sp");
+}
+
+TEST_F(SelectScreen, HomeLeadsBackToTheTitleATenthOfASecondLater) {
+    openWith({});
+    game().forgetSounds();
+    game().tap("Canvas/ButtonHome"); // two frames
+    EXPECT_EQ(game().played("s_OK"), 1);
+    EXPECT_EQ(game().sceneName(), "select");
+    game().advance(0.1);
+    EXPECT_EQ(game().sceneName(), "title");
+}
+
+} // namespace
