@@ -4,6 +4,7 @@
 
 #include "core/SceneFader.h"
 #include "core/ScreenFader.h"
+#include "core/StageManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
@@ -13,14 +14,16 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using core_test::CoreTestGame;
 
 namespace {
 
-// A select screen: the faders, the fonts, and the hidden title screen with its label one level
-// down, found by the tag.
+// A select screen: the ad wrapper, the faders, the fonts, and the hidden title screen with its label one
+// level down, found by the tag.
 constexpr const char* SELECT_SCENE = R"({"objects": [
+  {"name": "AdManager", "components": [{"type": "AdManager"}]},
   {"name": "Fader", "components": [{"type": "ScreenFader"}, {"type": "SceneFader", "fadetarget": "Canvas/veil"}]},
   {"name": "Localize", "components": [{"type": "LocalizeUtil",
     "SceneStartFont_JP": "fonts/title-ja.ttf", "SceneStartFont_EN": "fonts/title-en.ttf"}]},
@@ -90,7 +93,9 @@ TEST_F(Transitions, TheSpecialStageTitleIsTheBattleCryAtSize100ThenSpLoads) {
 
 TEST_F(Transitions, AStageTitleIsTheWordForStageAndTheNumberAtTheLabelsOwnSize) {
     setLanguage("Japanese");
+    StageManager::StageNumber(3); // as the stage window's tap sets it
     ScreenFader::Instance()->StartFade(3);
+    EXPECT_EQ(game.platform.events, std::vector<std::string>{"ST_03"}) << "the play starts at once";
     frames(0.1);
     EXPECT_EQ(label().getText(), "ステージ3");
     EXPECT_EQ(label().fontSize, 64);
