@@ -72,7 +72,8 @@ void IconLinkManager::update() {
     if (!active || scenes.activeSceneName() != Const::SCENE_TITLE || active->roots().empty()) return;
     engine::GameObject* first = active->roots().front().get();
     if (first != titleSeen_.get()) {
-        if (titleSeen_) startLoading(); // a title screen after the first one
+        if (sawTitle_) startLoading(); // a title screen after the first one
+        sawTitle_ = true;
         titleSeen_ = first;
     }
     showIconLinksAuto();

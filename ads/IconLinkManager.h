@@ -63,6 +63,7 @@ private:
     // The first object of the title screen the pictures were last loaded for: a later title screen
     // is new, with bare buttons, and has them loaded again.
     engine::ObjectHandle titleSeen_;
+    bool sawTitle_ = false;
 };
 
 // On an icon button: opens the store link of its slot.
