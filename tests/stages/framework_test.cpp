@@ -1,0 +1,216 @@
+// The pieces every stage script stands on: the slot list, the drag of a slot item with its drop
+// reports and its one reset per drag, the handler registration, and the right-end test.
+#include "StageTestGame.h"
+
+#include "stages/ItemSlotDrag.h"
+#include "stages/ItemSlotList.h"
+#include "stages/StageAction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using stage_test::StageTestGame;
+
+namespace {
+
+// A stage with one slot item that records what the hub hands it.
+class ProbeStage : public StageAction {
+    ENGINE_COMPONENT(ProbeStage)
+public:
+    engine::ObjectHandle slot;
+    bool hideOnDrop = false;
+    engine::Vec2 slotPos;
+    std::vector<std::string> drops;
+    int resets = 0;
+
+    static void describe(engine::TypeBuilder<ProbeStage>& t) {
+        describeCommon(t);
+        t.field("slot", &ProbeStage::slot).field("hideOnDrop", &ProbeStage::hideOnDrop);
+    }
+    void awake() override {
+        slotPos = saveStartAndHide(slot);
+        slot->show(); // as if the item had just been got
+    }
+    void ItemUseAction(const std::string&, const std::string& target, const std::string& tag,
+                       const std::string&) {
+        drops.push_back(target + " by " + tag);
+        if (hideOnDrop) slot->hide();
+    }
+    void ResetSlotPos() {
+        ++resets;
+        putBack(slot, slotPos);
+    }
+
+protected:
+    void registerHandlers(ActionManager& actions) override {
+        actions.AddCallback({*this, &ProbeStage::ResetSlotPos});
+        actions.AddAction({*this, &ProbeStage::ItemUseAction});
+    }
+};
+ENGINE_REGISTER_COMPONENT(ProbeStage)
+
+// The item rests in the bar at (138, 160); the way up to Target crosses Other.
+std::string dragScene(bool hideOnDrop) {
+    return std::string(R"({"objects": [
+  {"name": "Manager", "tag": "Manager", "components": [{"type": "ActionManager"},
+    {"type": "ProbeStage", "slot": "Canvas/Bar/item", "hideOnDrop": )") +
+           (hideOnDrop ? "true" : "false") + R"(}]},
+  {"name": "Canvas", "rect": {"stretch": true}, "children": [
+    {"name": "Other", "rect": {"pos": [0, 0], "size": [200, 200]}, "components": [{"type": "Image"}, {"type": "Trigger2D"}]},
+    {"name": "Target", "rect": {"pos": [0, 400], "size": [300, 300]}, "components": [{"type": "Image"}, {"type": "Trigger2D"}]},
+    {"name": "Bar", "rect": {"pos": [0, -800], "size": [1080, 240]}, "components": [{"type": "Image"}], "children": [
+      {"name": "item", "tag": "item/key", "rect": {"pos": [-402, 0], "size": [160, 160]},
+       "components": [{"type": "Image"}, {"type": "ItemSlotDrag"}, {"type": "Trigger2D", "isBody": true},
+                      {"type": "ItemUseCheck"}]}]}]}
+]})";
+}
+
+struct SlotDrag : ::testing::Test {
+    StageTestGame game{StageTestGame::Assets::Scratch};
+    ProbeStage* stage = nullptr;
+
+    void open(bool hideOnDrop) {
+        game.load("drag", dragScene(hideOnDrop));
+        stage = &game.component<ProbeStage>("Manager");
+    }
+    engine::GameObject& item() { return game.object("Canvas/Bar/item"); }
+    engine::Vec2 itemCentre() { return StageTestGame::centre(item()); }
+};
+
+} // namespace
+
+TEST_F(SlotDrag, TheItemFollowsTheFingerReportsEachTouchAndIsPutBackOnceWhenLetGo) {
+    open(false);
+    const engine::Vec2 start = itemCentre();
+    const engine::Vec2 grip = start + engine::Vec2{30, -20}; // off centre: the item must not jump
+    const engine::Vec2 over = StageTestGame::centre(game.object("Canvas/Target")) + engine::Vec2{30, -20};
+    game.drag(grip, over, false);
+
+    EXPECT_EQ(stage->drops, (std::vector<std::string>{"Other by item/key", "Target by item/key"}));
+    EXPECT_EQ(stage->resets, 0) << "nothing is put back while the finger is down";
+    EXPECT_FLOAT_EQ(itemCentre().x, over.x - 30);
+    EXPECT_FLOAT_EQ(itemCentre().y, over.y + 20);
+
+    game.release(over);
+    EXPECT_EQ(stage->resets, 1);
+    EXPECT_EQ(itemCentre(), start);
+    EXPECT_EQ(stage->drops.size(), 2u) << "going home touches nothing anew";
+}
+
+TEST_F(SlotDrag, ATapOnTheItemIsNoDrag) {
+    open(false);
+    game.tap(itemCentre());
+    game.drag(itemCentre(), itemCentre() + engine::Vec2{6, 6}); // under the drag threshold
+    EXPECT_EQ(stage->resets, 0);
+    EXPECT_TRUE(stage->drops.empty());
+}
+
+TEST_F(SlotDrag, AnItemUsedWhileHeldIsPutBackOnceAndAtOnce) {
+    open(true);
+    const engine::Vec2 target = StageTestGame::centre(game.object("Canvas/Target"));
+    game.drag(itemCentre(), target, false);
+    EXPECT_EQ(stage->drops, (std::vector<std::string>{"Other by item/key"})) << "hidden on its first touch";
+    EXPECT_EQ(stage->resets, 1) << "the drag is over once the item is gone";
+    game.release(target);
+    EXPECT_EQ(stage->resets, 1);
+}
+
+TEST_F(SlotDrag, TheHandlersAreRegisteredEachTimeTheScriptBecomesActive) {
+    open(false);
+    stage->setEnabled(false);
+    stage->setEnabled(true);
+    game.component<ActionManager>("Manager").ResetItem();
+    EXPECT_EQ(stage->resets, 2);
+}
+
+TEST(StageScene, OnlyTheObjectTaggedManagerIsTheHub) {
+    StageTestGame game{StageTestGame::Assets::Scratch};
+    game.load("untagged", R"({"objects": [
+      {"name": "Manager", "components": [{"type": "ActionManager"}, {"type": "ProbeStage", "slot": "Canvas/item"}]},
+      {"name": "Canvas", "rect": {"stretch": true}, "children": [{"name": "item", "components": [{"type": "Image"}]}]}]})");
+    game.component<ActionManager>("Manager").ResetItem();
+    EXPECT_EQ(game.component<ProbeStage>("Manager").resets, 0);
+}
+
+TEST(SlotList, EntriesFillTheFirstEmptiedSlotAndShowTheirPictureAndTag) {
+    StageTestGame game{StageTestGame::Assets::Scratch};
+    game.load("slots", R"({"objects": [{"name": "Bar", "children": [
+      {"name": "item1", "active": false, "components": [{"type": "Image"}]},
+      {"name": "item2", "active": false, "components": [{"type": "Image"}]},
+      {"name": "item3", "active": false, "components": [{"type": "Image"}]}]}]})");
+    ItemSlotList list;
+    list.setSlots({&game.object("Bar/item1"), &game.object("Bar/item2"), &game.object("Bar/item3")});
+    list.addKnownItem("item/banana1", {"pics/banana"});
+    list.addKnownItem("item/banana2", {"pics/banana"});
+    list.addKnownItem("item/drink", {"pics/drink"});
+
+    struct Step {
+        const char* label;
+        bool add; // else delete
+        const char* entry;
+        std::vector<std::string> list;
+        const char* slots; // each slot: tag when shown, "-" when hidden
+    };
+    const std::string NONE(ItemSlotList::ITEM_NONE);
+    const Step steps[] = {
+        {"the first item takes slot 1", true, "item/banana1", {"item/banana1"}, "item/banana1 - -"},
+        {"the next one slot 2",
+         true,
+         "item/drink",
+         {"item/banana1", "item/drink"},
+         "item/banana1 item/drink -"},
+        {"a used item empties its slot", false, "item/banana1", {NONE, "item/drink"}, "- item/drink -"},
+        {"an emptied slot is filled first",
+         true,
+         "item/banana2",
+         {"item/banana2", "item/drink"},
+         "item/banana2 item/drink -"},
+        {"an entry the stage does not know changes no slot",
+         true,
+         "item/other",
+         {"item/banana2", "item/drink", "item/other"},
+         "item/banana2 item/drink -"},
+        {"past the last slot the last one is reused",
+         true,
+         "item/banana1",
+         {"item/banana2", "item/drink", "item/other", "item/banana1"},
+         "item/banana2 item/drink item/banana1"},
+        {"one name held twice",
+         true,
+         "item/banana1",
+         {"item/banana2", "item/drink", "item/other", "item/banana1", "item/banana1"},
+         "item/banana2 item/drink item/banana1"},
+        {"is emptied twice by one use",
+         false,
+         "item/banana1",
+         {"item/banana2", "item/drink", "item/other", NONE, NONE},
+         "item/banana2 item/drink -"},
+    };
+    for (const Step& step : steps) {
+        if (step.add)
+            list.addItem(step.entry);
+        else
+            list.deleteItem(step.entry);
+        std::string slots;
+        for (const char* name : {"Bar/item1", "Bar/item2", "Bar/item3"}) {
+            const engine::GameObject& slot = game.object(name);
+            slots += (slots.empty() ? "" : " ") + (slot.activeSelf() ? slot.tag() : std::string("-"));
+        }
+        EXPECT_EQ(list.entries(), step.list) << step.label;
+        EXPECT_EQ(slots, step.slots) << step.label;
+    }
+    EXPECT_EQ(game.picture("Bar/item2").path, "pics/drink");
+}
+
+TEST(StagePages, TheRightEndIsOneUpToAFewFloatSteps) {
+    struct Case {
+        float position;
+        bool atEnd;
+    };
+    const Case cases[] = {{1.0f, true},          {1.0f - 1e-7f, true}, {1.0f + 1e-7f, true},
+                          {1.0f - 1e-5f, false}, {0.991f, false},      {0.5f, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(approximately(1.0f, c.position), c.atEnd) << c.position;
+}
