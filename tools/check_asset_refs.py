@@ -474,17 +474,31 @@ def main(argv=None):
     ap.add_argument("--assets", required=True, help="the built asset folder")
     ap.add_argument("--source", default=str(pathlib.Path(__file__).resolve().parents[1]),
                     help="the repository (default: the one holding this script)")
+    ap.add_argument("--pending", help="a list of assets still to be made (one path a line, # comments): "
+                    "their absence is reported but allowed, and an entry that exists fails, so the list "
+                    "only shrinks")
     args = ap.parse_args(argv)
+    pending = set()
+    if args.pending:
+        for raw in pathlib.Path(args.pending).read_text().splitlines():
+            line = raw.split("#", 1)[0].strip()
+            if line:
+                pending.add(line)
     try:
         refs = collect(pathlib.Path(args.source))
     except Unfollowable as e:
         print(e, file=sys.stderr)
         return 2
-    lacking = missing(refs, pathlib.Path(args.assets))
+    assets = pathlib.Path(args.assets)
+    lacking = [r for r in missing(refs, assets) if r.target not in pending]
+    made = sorted(p for p in pending if present(assets, p))
     for r in lacking:
         print(f"{r.where}: missing {r.target} ({r.what})" if r.target else f"{r.where}: {r.why} ({r.what})")
-    print(f"{len(refs)} references checked, {len(lacking)} missing")
-    return 1 if lacking else 0
+    for path in made:
+        print(f"{args.pending}: {path} exists now: take it off the pending list")
+    summary = f"{len(refs)} references checked, {len(lacking)} missing"
+    print(summary + (f", {len(pending) - len(made)} pending" if args.pending else ""))
+    return 1 if lacking or made else 0
 
 
 if __name__ == "__main__":

@@ -91,10 +91,15 @@ class Tree:
                 (self.assets / rel).parent.mkdir(parents=True, exist_ok=True)
                 (self.assets / rel).write_bytes(b"x")
 
-    def check(self):
+    def check(self, pending=None):
+        args = ["--source", str(self.source), "--assets", str(self.assets)]
+        if pending is not None:
+            listing = pathlib.Path(self.tmp.name) / "pending.txt"
+            listing.write_text("# still to be made\n" + "".join(p + "\n" for p in pending))
+            args += ["--pending", str(listing)]
         out, err = io.StringIO(), io.StringIO()
         with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
-            code = check_asset_refs.main(["--source", str(self.source), "--assets", str(self.assets)])
+            code = check_asset_refs.main(args)
         return code, out.getvalue(), err.getvalue()
 
     def __enter__(self):
@@ -160,6 +165,18 @@ class MissingAssets(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertTrue(any(found.startswith(line) for found in out.splitlines()[:-1]), out)
                 self.assertRegex(out.splitlines()[-1], r"^\d+ references checked, [1-9]\d* missing$")
+
+
+class PendingAssets(unittest.TestCase):
+    def test_a_pending_asset_may_be_missing_until_it_exists(self):
+        with Tree(lacking=["scenes/title.json"]) as tree:
+            code, out, _ = tree.check(pending=["scenes/title.json"])
+            self.assertEqual(code, 0, out)
+            self.assertRegex(out, r"0 missing, 1 pending\n$")
+        with Tree() as tree:
+            code, out, _ = tree.check(pending=["scenes/title.json"])
+            self.assertEqual(code, 1, out)
+            self.assertIn("scenes/title.json exists now: take it off the pending list", out)
 
 
 class UnknownPrefixes(unittest.TestCase):
