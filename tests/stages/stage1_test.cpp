@@ -18,10 +18,10 @@ constexpr const char* DOOR = "Canvas/ScrollView/Content/Page0/Image_door";
 constexpr const char* BOSS = "Canvas/ScrollView/Content/Page0/boss";
 constexpr const char* SLOT_KEY = "StageHud/ItemBar/item";
 constexpr const char* BLOCKER = "StageHud/gameOverlap";
-constexpr const char* ITEM_POP = "StageHud/ItemPop";
-constexpr const char* OK = "StageHud/ItemPop/Panel/ButtonOk";
-constexpr const char* CLEAR_PANEL = "StageHud/ClearPanel";
-constexpr const char* GAME_OVER_PANEL = "StageHud/GameOverPanel";
+constexpr const char* ITEM_POP = "StageHud/itemPopPanel";
+constexpr const char* OK = "StageHud/itemPopPanel/Panel/ButtonOk";
+constexpr const char* CLEAR_PANEL = "StageHud/clearPanel";
+constexpr const char* GAME_OVER_PANEL = "StageHud/gameOverPanel";
 
 struct Stage1 : ::testing::Test {
     StageTestGame game{StageTestGame::Assets::Game};
@@ -73,7 +73,7 @@ TEST_F(Stage1, TheKeyUnderThePotOpensTheDoorAndTheOpenDoorClearsTheStage) {
     game.tap(KEY);
     EXPECT_EQ(game.played("s_get"), 1);
     EXPECT_TRUE(game.shown(ITEM_POP));
-    EXPECT_EQ(game.picture("StageHud/ItemPop/Panel/itemPopupImage").path, "newimages/popitem/m05_key_POP");
+    EXPECT_EQ(game.picture("StageHud/itemPopPanel/Panel/itemPopupImage").path, "newimages/popitem/m05_key_POP");
     EXPECT_TRUE(game.shown(BLOCKER)) << "no other tap lands while the pop-up shows";
 
     game.tap(OK);
@@ -97,7 +97,7 @@ TEST_F(Stage1, TheKeyUnderThePotOpensTheDoorAndTheOpenDoorClearsTheStage) {
 
     game.tap(DOOR);
     EXPECT_TRUE(game.shown(CLEAR_PANEL));
-    EXPECT_EQ(game.picture("StageHud/ClearPanel/Panel/clearImage").path, "newimages/endimage/CL1");
+    EXPECT_EQ(game.picture("StageHud/clearPanel/Panel/clearImage").path, "newimages/endimage/CL1");
     EXPECT_EQ(game.played("s_cl1"), 1);
     EXPECT_EQ(game.store().getInt("CLEARED_SCENE_1"), 1);
 }
@@ -164,7 +164,7 @@ TEST_F(Stage1, TheBossEndsTheStageInBadEndOneAndNothingElseTakesATap) {
     EXPECT_TRUE(game.shown(BLOCKER));
     EXPECT_EQ(game.played("s_go1_4"), 1);
     EXPECT_TRUE(game.shown(GAME_OVER_PANEL));
-    EXPECT_EQ(game.picture("StageHud/GameOverPanel/Panel/gameOverImage").path, "newimages/endimage/GO1");
+    EXPECT_EQ(game.picture("StageHud/gameOverPanel/Panel/gameOverImage").path, "newimages/endimage/GO1");
     EXPECT_NE(game.hitAt(DOOR), DOOR);
 }
 
