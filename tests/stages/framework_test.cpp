@@ -2,6 +2,7 @@
 // reports and its one reset per drag, the handler registration, and the right-end test.
 #include "StageTestGame.h"
 
+#include "core/StageManager.h"
 #include "stages/ItemSlotDrag.h"
 #include "stages/ItemSlotList.h"
 #include "stages/StageAction.h"
@@ -21,15 +22,19 @@ class ProbeStage : public StageAction {
 public:
     engine::ObjectHandle slot;
     bool hideOnDrop = false;
+    bool needsStageManager = false;
     engine::Vec2 slotPos;
     std::vector<std::string> drops;
     int resets = 0;
 
     static void describe(engine::TypeBuilder<ProbeStage>& t) {
         describeCommon(t);
-        t.field("slot", &ProbeStage::slot).field("hideOnDrop", &ProbeStage::hideOnDrop);
+        t.field("slot", &ProbeStage::slot)
+            .field("hideOnDrop", &ProbeStage::hideOnDrop)
+            .field("needsStageManager", &ProbeStage::needsStageManager);
     }
     void awake() override {
+        if (needsStageManager) ensureStageManager();
         slotPos = saveStartAndHide(slot);
         slot->show(); // as if the item had just been got
     }
@@ -132,6 +137,31 @@ TEST(StageScene, OnlyTheObjectTaggedManagerIsTheHub) {
       {"name": "Canvas", "rect": {"stretch": true}, "children": [{"name": "item", "components": [{"type": "Image"}]}]}]})");
     game.component<ActionManager>("Manager").ResetItem();
     EXPECT_EQ(game.component<ProbeStage>("Manager").resets, 0);
+}
+
+TEST(StageScene, AStagePlayedWithoutAStageManagerMakesOneAndOnlyThen) {
+    const auto stageManagers = [](StageTestGame& game) {
+        int count = 0;
+        game.scenes().visit([&](engine::GameObject& o) {
+            count += o.getComponent<StageManager>() ? 1 : 0;
+            return true;
+        });
+        return count;
+    };
+    const std::string stage = R"({"name": "Stage", "components": [
+        {"type": "ProbeStage", "slot": "Canvas/item", "needsStageManager": true}]},
+      {"name": "Canvas", "rect": {"stretch": true}, "children": [{"name": "item", "components": [{"type": "Image"}]}]})";
+    {
+        StageTestGame game{StageTestGame::Assets::Scratch};
+        game.load("straight", R"({"objects": [)" + stage + "]}");
+        EXPECT_EQ(stageManagers(game), 1);
+        EXPECT_TRUE(game.scenes().find("StageManager"));
+    }
+    StageTestGame fromSelect{StageTestGame::Assets::Scratch};
+    fromSelect.load("picked",
+                    R"({"objects": [{"name": "Keeper", "components": [{"type": "StageManager"}]}, )" + stage +
+                        "]}");
+    EXPECT_EQ(stageManagers(fromSelect), 1);
 }
 
 TEST(SlotList, EntriesFillTheFirstEmptiedSlotAndShowTheirPictureAndTag) {
