@@ -1,6 +1,8 @@
 #include "screens/TitleManager.h"
 
 #include "ads/AdManager.h"
+#include "ads/DeploymentSettings.h"
+#include "ads/InstallAttribution.h"
 #include "core/ItemManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,11 @@
 namespace {
 
 constexpr double LOAD_DELAY = 0.1;
+
+// A setting the scene left empty comes from the deployment settings.
+void fillFromSettings(std::string& field, const std::string& setting) {
+    if (field.empty()) field = setting;
+}
 
 void openUrl(const std::string& url) {
     if (engine::UrlOpener* urls = engine::Engine::current().platform().urls) urls->openUrl(url);
@@ -46,6 +53,7 @@ void TitleManager::describe(engine::TypeBuilder<TitleManager>& t) {
 }
 
 void TitleManager::awake() {
+    fillSettings();
     engine::log::setEnabled(false);
     LocalizeUtil::chooseLanguage();
     showSoundFace(SoundControl::isSoundEnabled());
@@ -63,9 +71,24 @@ void TitleManager::start() {
     });
 }
 
+void TitleManager::fillSettings() {
+    const DeploymentSettings& settings = DeploymentSettings::current();
+    fillFromSettings(infoURL, settings.infoUrl);
+    const auto fillApp = [&settings](int slot, std::string& android, std::string& iosPrev,
+                                     std::string& iosAfter) {
+        if (const SiblingApp* app = settings.siblingApp(slot)) {
+            fillFromSettings(android, app->androidUrl);
+            fillFromSettings(iosPrev, app->iosUrlPrev);
+            fillFromSettings(iosAfter, app->iosUrlAfter);
+        }
+    };
+    fillApp(2, androidApp2Url, iosApp2Url_prev, iosApp2Url_after);
+    fillApp(3, androidApp3Url, iosApp3Url_prev, iosApp3Url_after);
+}
+
+// An empty key connects with the deployment settings' own.
 void TitleManager::connectAttribution() const {
-    if (engine::Attribution* attribution = engine::Engine::current().platform().attribution)
-        attribution->connect(attribution_api_key);
+    connectInstallAttribution(attribution_api_key);
 }
 
 void TitleManager::showSoundFace(bool on) {

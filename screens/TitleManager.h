@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view LANG_KO = "Korean";
     static constexpr std::string_view LANG_EN = "English";
 
-    // settings and scene objects
+    // settings (from the deployment settings where the scene leaves them empty) and scene objects
     std::string attribution_api_key;
     std::string infoURL;
     engine::ObjectHandle soundButton; // an Image showing soundOn or soundOff
@@ -52,6 +52,7 @@ public:
     engine::Sequence LoadScene(std::string sceneName);
 
 private:
+    void fillSettings();
     void showSoundFace(bool on);
     void connectAttribution() const;
 };

@@ -53,7 +53,9 @@ struct SelectScreen : ::testing::Test {
     engine::Color dot(int page) {
         return game().component<engine::Image>("Canvas/PageNation/Dot" + std::to_string(page)).getColor();
     }
-    std::string fadeTitle() { return game().component<engine::Text>("StageTitle/Title").getText(); }
+    std::string fadeTitle() {
+        return game().component<engine::Text>("StageTitleFade/PreLoad/stageText").getText();
+    }
 };
 
 TEST_F(SelectScreen, AFreshStoreOpensOnlyStageOneOnTheFirstPage) {
@@ -157,7 +159,7 @@ TEST_F(SelectScreen, TappingAWindowStartsThatStageBehindItsTitleAndLatches) {
     EXPECT_EQ(game().played("s_STstart"), 1);
     EXPECT_EQ(view().hIndex, 0);
     EXPECT_EQ(fadeTitle(), "Stage1");
-    EXPECT_TRUE(game().shown("StageTitle"));
+    EXPECT_TRUE(game().shown("StageTitleFade/PreLoad"));
     game().advance(1.2);
     EXPECT_EQ(game().sceneName(), "stage1");
 }

@@ -2,13 +2,13 @@
 // from the device, the sound switch, the linkage panel, install attribution and the title's links.
 #include "TitleTestGame.h"
 
+#include "ads/DeploymentSettings.h"
 #include "core/GameLaunch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "screens/SplashManager.h"
-#include "screens/TitleManager.h"
 
 #include <gtest/gtest.h>
 
@@ -156,11 +156,13 @@ TEST_F(Title, TheLinkagePanelShowsOnceTheSpecialStageIsWonInTheLanguageInUse) {
         EXPECT_EQ(game.shown("rendouPanel"), c.shown)
             << c.device << " " << (c.ownedLetter ? c.ownedLetter : "-");
         if (!c.shown) continue;
-        game.tap("rendouPanel/Panel/App2Button");
-        game.tap("rendouPanel/Panel/App3Icon");
-        const auto& title = game.component<TitleManager>("TitleManager");
-        EXPECT_EQ(game.platform.openedUrls,
-                  (std::vector<std::string>{title.getApp2Url(), title.getApp3Url()}));
+        game.tap("rendouPanel/Panel/App2/Button");
+        game.tap("rendouPanel/Panel/App3/Icon");
+        const DeploymentSettings& settings = DeploymentSettings::current();
+        EXPECT_EQ(game.component<engine::Text>("rendouPanel/Panel/App2/Name").getText(),
+                  settings.siblingApp(2)->name.in(c.device));
+        EXPECT_EQ(game.platform.openedUrls, (std::vector<std::string>{settings.siblingApp(2)->androidUrl,
+                                                                      settings.siblingApp(3)->androidUrl}));
         game.tap("rendouPanel/Panel/ButtonClose");
         EXPECT_FALSE(game.shown("rendouPanel"));
     }
@@ -171,8 +173,7 @@ TEST_F(Title, TheInformationButtonOpensTheInformationPage) {
     openTitle(game);
     game.tap("Canvas/ButtonInfo");
     ASSERT_EQ(game.platform.openedUrls.size(), 1u);
-    EXPECT_EQ(game.platform.openedUrls.front(), game.component<TitleManager>("TitleManager").infoURL);
-    EXPECT_FALSE(game.platform.openedUrls.front().empty());
+    EXPECT_EQ(game.platform.openedUrls.front(), DeploymentSettings::current().infoUrl);
 }
 
 } // namespace
