@@ -204,7 +204,10 @@ void HouseAdService::show(AdKind kind, const std::string&) {
 
 void HouseAdService::display(AdKind kind) {
     Slot& s = slot(kind);
-    s.view = &buildView(kind, s.creative);
+    GameObject& view = buildView(kind, s.creative);
+    // a banner that comes back while a full-screen ad is up stays under it
+    if (!isFullScreen(kind)) view.setAsFirstSibling();
+    s.view = &view;
     if (isFullScreen(kind) || !s.impressed) {
         s.impressed = true;
         postEvent(&engine::AdEvents::onDisplayed, kind);
@@ -308,7 +311,7 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
         picture(view, "ui/ads/banner", engine::WHITE, true);
         onTap(view, CLICK_HANDLER, tapAd);
         if (app) picture(placeCentred(view, "Icon", {-322.0f, 0.0f}, {112.0f, 112.0f}), app->iconSmall);
-        label(placeCentred(view, "Name", {-72.0f, 22.0f}, {352.0f, 50.0f}), texts.name, 32, INK,
+        label(placeCentred(view, "Name", {-72.0f, 22.0f}, {352.0f, 50.0f}), texts.name, 30, INK,
               engine::TextAlign::Left);
         label(placeCentred(view, "Tagline", {-72.0f, -24.0f}, {352.0f, 40.0f}), texts.tagline, 22, INK,
               engine::TextAlign::Left);
@@ -322,7 +325,7 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
 
     if (kind == AdKind::Rectangle) {
         GameObject& view = place(parent, viewName(kind), BOTTOM_CENTRE, BOTTOM_CENTRE, {0.0f, 0.0f}, RECTANGLE_SIZE);
-        picture(view, "", backdrop, true);
+        picture(view, "ui/ads/rectangle_back", backdrop, true);
         onTap(view, CLICK_HANDLER, tapAd);
         if (app) picture(placeCentred(view, "Icon", {0.0f, 165.0f}, {240.0f, 240.0f}), app->icon);
         GameObject& card = placeCentred(view, "Card", {0.0f, -132.0f}, {690.0f, 330.0f});
@@ -330,10 +333,11 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
         label(placeCentred(card, "Name", {0.0f, 112.0f}, {640.0f, 64.0f}), texts.name, 46, INK);
         label(placeCentred(card, "Tagline", {0.0f, 36.0f}, {640.0f, 80.0f}), texts.tagline, 28, INK);
         GameObject& play = placeCentred(card, "Play", {0.0f, -84.0f}, {400.0f, 140.0f});
-        picture(play, "common/button_green");
+        picture(play, "ui/common/button_green");
         label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {360.0f, 100.0f}), translate("ads_play_free"), 44,
               WARM_WHITE);
-        badge(view, TOP_LEFT, {12.0f, -12.0f});
+        badge(view, TOP_LEFT, {16.0f, -14.0f});
+        picture(stretch(view, "Frame"), "ui/ads/rectangle_frame");
         return view;
     }
 
@@ -344,10 +348,10 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
     picture(card, "ui/ads/fullscreen_card", engine::WHITE, true);
     onTap(card, CLICK_HANDLER, tapAd);
     if (app) picture(placeCentred(card, "Icon", {0.0f, 300.0f}, {300.0f, 300.0f}), app->icon);
-    label(placeCentred(card, "Name", {0.0f, 60.0f}, {800.0f, 110.0f}), texts.name, 72, INK);
+    label(placeCentred(card, "Name", {0.0f, 60.0f}, {800.0f, 110.0f}), texts.name, 64, INK);
     label(placeCentred(card, "Tagline", {0.0f, -120.0f}, {760.0f, 200.0f}), texts.tagline, 44, INK);
     GameObject& play = placeCentred(card, "Play", {0.0f, -400.0f}, {400.0f, 140.0f});
-    picture(play, "common/button_green");
+    picture(play, "ui/common/button_green");
     label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {360.0f, 100.0f}), translate("ads_play_free"), 44,
           WARM_WHITE);
     badge(view, TOP_LEFT, {60.0f, -130.0f});
@@ -356,7 +360,7 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
     picture(countdown, "ui/ads/countdown");
     label(stretch(countdown, "Seconds"), "", 56, INK);
     GameObject& close = place(view, "Close", TOP_RIGHT, TOP_RIGHT, {-40.0f, -100.0f}, {140.0f, 140.0f});
-    picture(close, "common/button_close", engine::WHITE, true);
+    picture(close, "ui/common/button_close", engine::WHITE, true);
     onTap(close, CLOSE_HANDLER, [this, kind] {
         if (isClosable(kind)) this->close(kind);
     });

@@ -5,6 +5,7 @@
 
 #include "ads/InstallAttribution.h"
 #include "ads/NetWorkChecker.h"
+#include "engine/input/InputSystem.h"
 #include "screens/HintManager.h"
 #include "sound/BgmManager.h"
 
@@ -241,18 +242,31 @@ TEST(AdManager, EnteringAStageShowsTheBannerAndRemovesALeftoverRectangle) {
 TEST(AdManager, TheOfflineCoverComesAndGoesWithTheNetworkAndCoversANewScene) {
     AdsTestGame game;
     game.boot();
-    const char* coveredScene = R"({"objects": [
-      {"name": "Cover", "tag": "NetWorkChecker",
-       "components": [{"type": "NetWorkChecker", "CoverObject": "Cover/CoverObject"}],
-       "children": [{"name": "CoverObject", "active": false}]}]})";
-    game.enter("title", 1, coveredScene);
-    const auto covered = [&] { return game.game.scenes().findAllNamed("CoverObject", true).front()->activeSelf(); };
+    // scenes with the shipped cover, as every screen places it
+    const engine::SceneLoader shipped(CC_ASSET_DIR);
+    const auto enterCovered = [&](const std::string& name) {
+        engine::SceneBuild build =
+            shipped.buildFromText(name, R"({"objects": [{"prefab": "NetworkCover"}]})", name + " (test)");
+        ASSERT_TRUE(build.scene) << build.error;
+        game.game.scenes().activate(std::move(build.scene));
+    };
+    const auto covered = [&] {
+        engine::GameObject* cover = game.game.scenes().findWithTag(AdManager::NETWORK_CHECKER_TAG);
+        return cover && cover->findChild("CoverObject")->activeSelf();
+    };
+    enterCovered("title");
+    ASSERT_NE(game.game.scenes().findWithTag(AdManager::NETWORK_CHECKER_TAG), nullptr);
+    EXPECT_FALSE(covered());
 
     game.game.platform.reachable = false;
     EXPECT_TRUE(game.runUntil(covered, 1.1)); // checked once a second
     EXPECT_TRUE(game.adManager().isNetworkNG);
+    // it keeps the player's taps off the screen
+    engine::GameObject* hit = game.engine().input().hitTest({540.0f, 300.0f});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->path().rfind("NetworkCover/CoverObject", 0), 0u) << hit->path();
     // a scene loaded while offline brings its own cover, hidden: it is shown too
-    game.enter("select", 1, coveredScene);
+    enterCovered("select");
     EXPECT_FALSE(covered());
     EXPECT_TRUE(game.runUntil(covered, 1.1));
 
