@@ -18,7 +18,9 @@ namespace {
 
 using engine::AdKind;
 
-std::string twoDigits(int number) { return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number); }
+std::string twoDigits(int number) {
+    return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number);
+}
 
 // Seconds as the log line writes them: "1", "0.5".
 std::string formatSeconds(float seconds) {
@@ -29,15 +31,21 @@ std::string formatSeconds(float seconds) {
 
 const char* kindName(AdKind kind) {
     switch (kind) {
-    case AdKind::Banner: return "banner";
-    case AdKind::Rectangle: return "rectangle";
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Rewarded: return "rewarded";
+    case AdKind::Banner:
+        return "banner";
+    case AdKind::Rectangle:
+        return "rectangle";
+    case AdKind::Interstitial:
+        return "interstitial";
+    case AdKind::Rewarded:
+        return "rewarded";
     }
     return "ad";
 }
 
-void playMusic(std::string_view tune) { BgmManager::Play(std::string(tune)); }
+void playMusic(std::string_view tune) {
+    BgmManager::Play(std::string(tune));
+}
 
 } // namespace
 
@@ -125,12 +133,17 @@ void AdManager::subscribeEvents() {
 
 const std::string& AdManager::unitId(AdKind kind) const {
     engine::Engine* engine = engine::Engine::find();
-    const bool ios = engine && engine->platform().device && engine->platform().device->platformId() == "IPhonePlayer";
+    const bool ios =
+        engine && engine->platform().device && engine->platform().device->platformId() == "IPhonePlayer";
     switch (kind) {
-    case AdKind::Banner: return ios ? bannerAdUnitId_ios : bannerAdUnitId_android;
-    case AdKind::Rectangle: return ios ? rectangleAdUnitId_ios : rectangleAdUnitId_android;
-    case AdKind::Interstitial: return ios ? interAdUnitId_ios : interAdUnitId_android;
-    case AdKind::Rewarded: break;
+    case AdKind::Banner:
+        return ios ? bannerAdUnitId_ios : bannerAdUnitId_android;
+    case AdKind::Rectangle:
+        return ios ? rectangleAdUnitId_ios : rectangleAdUnitId_android;
+    case AdKind::Interstitial:
+        return ios ? interAdUnitId_ios : interAdUnitId_android;
+    case AdKind::Rewarded:
+        break;
     }
     return ios ? rewardAdUnitId_ios : rewardAdUnitId_android;
 }
@@ -214,9 +227,15 @@ void AdManager::changeScene() {
         return;
     }
     switch (AdMode) {
-    case AD_MODE::RELOAD: gameOver->reload(); break;
-    case AD_MODE::SELECT: gameOver->selectScene(); break;
-    case AD_MODE::NEXT: gameOver->nextScene(); break;
+    case AD_MODE::RELOAD:
+        gameOver->reload();
+        break;
+    case AD_MODE::SELECT:
+        gameOver->selectScene();
+        break;
+    case AD_MODE::NEXT:
+        gameOver->nextScene();
+        break;
     }
 }
 
@@ -306,11 +325,14 @@ std::string AdManager::playLogName(int L_ID, int stage) {
     switch (L_ID) {
     case PLAY_START:
     case PLAY_CLEAR:
-    case PLAY_GAME_OVER: return "ST_" + twoDigits(stage);
+    case PLAY_GAME_OVER:
+        return "ST_" + twoDigits(stage);
     case PLAY_HINT01:
     case PLAY_HINT02:
-    case PLAY_HINT03: return "ST" + twoDigits(stage) + "_RW" + std::to_string(L_ID - PLAY_HINT01 + 1);
-    default: return "event";
+    case PLAY_HINT03:
+        return "ST" + twoDigits(stage) + "_RW" + std::to_string(L_ID - PLAY_HINT01 + 1);
+    default:
+        return "event";
     }
 }
 
@@ -323,10 +345,18 @@ void AdManager::SendPlayLog(int L_ID) {
         return nlohmann::json{{"type", "progression"}, {"status", status}};
     };
     switch (L_ID) {
-    case PLAY_START: analytics->sendEvent(name, progression("start")); break;
-    case PLAY_CLEAR: analytics->sendEvent(name, progression("complete")); break;
-    case PLAY_GAME_OVER: analytics->sendEvent(name, progression("fail")); break;
-    default: analytics->sendEvent(name, {{"type", "design"}, {"value", 1}}); break;
+    case PLAY_START:
+        analytics->sendEvent(name, progression("start"));
+        break;
+    case PLAY_CLEAR:
+        analytics->sendEvent(name, progression("complete"));
+        break;
+    case PLAY_GAME_OVER:
+        analytics->sendEvent(name, progression("fail"));
+        break;
+    default:
+        analytics->sendEvent(name, {{"type", "design"}, {"value", 1}});
+        break;
     }
 }
 

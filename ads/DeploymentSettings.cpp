@@ -54,7 +54,8 @@ const SiblingApp* DeploymentSettings::siblingApp(int slot) const {
 bool DeploymentSettings::parse(const Json& json, DeploymentSettings& out, std::string& error) {
     try {
         if (!json.is_object()) throw std::runtime_error("the settings must be a JSON object");
-        readStrings(json, {{"adSdkKey", &out.adSdkKey}, {"attributionKey", &out.attributionKey},
+        readStrings(json, {{"adSdkKey", &out.adSdkKey},
+                           {"attributionKey", &out.attributionKey},
                            {"infoUrl", &out.infoUrl}});
         const Json& units = member(json, "adUnits");
         out.androidUnits = readUnits(member(units, "android"));
@@ -90,7 +91,8 @@ DeploymentSettings DeploymentSettings::read(const std::filesystem::path& assetRo
     const std::filesystem::path file = assetRoot / FILE;
     std::ifstream in(file);
     if (!in) {
-        engine::log::warn("deployment settings: " + file.string() + " is missing; store pages and ads are empty");
+        engine::log::warn("deployment settings: " + file.string() +
+                          " is missing; store pages and ads are empty");
         return settings;
     }
     std::string error;

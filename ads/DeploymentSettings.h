@@ -20,13 +20,13 @@ struct LocalizedText {
 
 // One of the maker's other apps, as the promotion icons and the house ads show it.
 struct SiblingApp {
-    std::string linkName;    // short name for the log line of a tap
-    std::string androidUrl;  // store page
-    std::string iosUrlPrev;  // the other platform's store page, before and after the platform's own part
+    std::string linkName;   // short name for the log line of a tap
+    std::string androidUrl; // store page
+    std::string iosUrlPrev; // the other platform's store page, before and after the platform's own part
     std::string iosUrlAfter;
-    std::string icon;        // asset path of the 300 × 300 icon
-    std::string iconSmall;   // asset path of the 140 × 140 icon
-    std::string colour;      // "#RRGGBB", the backdrop of its house ads
+    std::string icon;      // asset path of the 300 × 300 icon
+    std::string iconSmall; // asset path of the 140 × 140 icon
+    std::string colour;    // "#RRGGBB", the backdrop of its house ads
     LocalizedText name;
     LocalizedText tagline;
 };

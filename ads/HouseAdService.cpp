@@ -32,19 +32,27 @@ constexpr Vec2 BOTTOM_CENTRE{0.5f, 0.0f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 
-bool isFullScreen(AdKind kind) { return kind == AdKind::Interstitial || kind == AdKind::Rewarded; }
+bool isFullScreen(AdKind kind) {
+    return kind == AdKind::Interstitial || kind == AdKind::Rewarded;
+}
 
 const char* viewName(AdKind kind) {
     switch (kind) {
-    case AdKind::Banner: return "HouseBanner";
-    case AdKind::Rectangle: return "HouseRectangle";
-    case AdKind::Interstitial: return "HouseInterstitial";
-    case AdKind::Rewarded: break;
+    case AdKind::Banner:
+        return "HouseBanner";
+    case AdKind::Rectangle:
+        return "HouseRectangle";
+    case AdKind::Interstitial:
+        return "HouseInterstitial";
+    case AdKind::Rewarded:
+        break;
     }
     return "HouseRewarded";
 }
 
-engine::Engine* runningEngine() { return engine::Engine::find(); }
+engine::Engine* runningEngine() {
+    return engine::Engine::find();
+}
 
 bool reachable() {
     engine::Engine* engine = runningEngine();
@@ -52,11 +60,15 @@ bool reachable() {
     return !reachability || reachability->isReachable();
 }
 
-std::string translate(std::string_view key) { return engine::Localization::instance().translate(key); }
+std::string translate(std::string_view key) {
+    return engine::Localization::instance().translate(key);
+}
 
 Color parseColour(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') return NO_CREATIVE;
-    const auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
+    const auto channel = [&](size_t at) {
+        return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f;
+    };
     return {channel(1), channel(3), channel(5), 1.0f};
 }
 
@@ -83,7 +95,8 @@ GameObject& stretch(GameObject& parent, std::string name) {
     return object;
 }
 
-engine::Image& picture(GameObject& object, std::string sprite, Color colour = engine::WHITE, bool takesTaps = false) {
+engine::Image& picture(GameObject& object, std::string sprite, Color colour = engine::WHITE,
+                       bool takesTaps = false) {
     auto& image = object.addComponent<engine::Image>();
     image.raycastTarget = takesTaps;
     image.setColor(colour);
@@ -190,7 +203,8 @@ void HouseAdService::show(AdKind kind, const std::string&) {
         if (s.state == State::Ready && !s.view) display(kind);
         return;
     }
-    const bool otherOnScreen = isShowing(kind == AdKind::Interstitial ? AdKind::Rewarded : AdKind::Interstitial);
+    const bool otherOnScreen =
+        isShowing(kind == AdKind::Interstitial ? AdKind::Rewarded : AdKind::Interstitial);
     if (!isReady(kind) || s.view || otherOnScreen) {
         postEvent(&engine::AdEvents::onDisplayFailed, kind);
         return;
@@ -239,9 +253,13 @@ void HouseAdService::click(AdKind kind) {
     if (app && engine && engine->platform().urls) engine->platform().urls->openUrl(app->androidUrl);
 }
 
-bool HouseAdService::isShowing(AdKind kind) const { return static_cast<bool>(slot(kind).view); }
+bool HouseAdService::isShowing(AdKind kind) const {
+    return static_cast<bool>(slot(kind).view);
+}
 
-GameObject* HouseAdService::view(AdKind kind) const { return slot(kind).view.get(); }
+GameObject* HouseAdService::view(AdKind kind) const {
+    return slot(kind).view.get();
+}
 
 bool HouseAdService::isClosable(AdKind kind) const {
     const Slot& s = slot(kind);
@@ -317,14 +335,15 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
               engine::TextAlign::Left);
         GameObject& play = placeCentred(view, "Play", {212.0f, -8.0f}, {200.0f, 80.0f});
         picture(play, "ui/ads/button_small");
-        label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {180.0f, 56.0f}), translate("ads_play_free"), 26,
-              WARM_WHITE);
+        label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {180.0f, 56.0f}), translate("ads_play_free"),
+              26, WARM_WHITE);
         badge(view, TOP_RIGHT, {-8.0f, -8.0f});
         return view;
     }
 
     if (kind == AdKind::Rectangle) {
-        GameObject& view = place(parent, viewName(kind), BOTTOM_CENTRE, BOTTOM_CENTRE, {0.0f, 0.0f}, RECTANGLE_SIZE);
+        GameObject& view =
+            place(parent, viewName(kind), BOTTOM_CENTRE, BOTTOM_CENTRE, {0.0f, 0.0f}, RECTANGLE_SIZE);
         picture(view, "ui/ads/rectangle_back", backdrop, true);
         onTap(view, CLICK_HANDLER, tapAd);
         if (app) picture(placeCentred(view, "Icon", {0.0f, 165.0f}, {240.0f, 240.0f}), app->icon);
@@ -334,8 +353,8 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
         label(placeCentred(card, "Tagline", {0.0f, 36.0f}, {640.0f, 80.0f}), texts.tagline, 28, INK);
         GameObject& play = placeCentred(card, "Play", {0.0f, -84.0f}, {400.0f, 140.0f});
         picture(play, "ui/common/button_green");
-        label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {360.0f, 100.0f}), translate("ads_play_free"), 44,
-              WARM_WHITE);
+        label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {360.0f, 100.0f}),
+              translate("ads_play_free"), 44, WARM_WHITE);
         badge(view, TOP_LEFT, {16.0f, -14.0f});
         picture(stretch(view, "Frame"), "ui/ads/rectangle_frame");
         return view;
@@ -352,11 +371,12 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
     label(placeCentred(card, "Tagline", {0.0f, -120.0f}, {760.0f, 200.0f}), texts.tagline, 44, INK);
     GameObject& play = placeCentred(card, "Play", {0.0f, -400.0f}, {400.0f, 140.0f});
     picture(play, "ui/common/button_green");
-    label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {360.0f, 100.0f}), translate("ads_play_free"), 44,
-          WARM_WHITE);
+    label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {360.0f, 100.0f}), translate("ads_play_free"),
+          44, WARM_WHITE);
     badge(view, TOP_LEFT, {60.0f, -130.0f});
 
-    GameObject& countdown = place(view, "Countdown", TOP_RIGHT, TOP_RIGHT, {-50.0f, -110.0f}, {120.0f, 120.0f});
+    GameObject& countdown =
+        place(view, "Countdown", TOP_RIGHT, TOP_RIGHT, {-50.0f, -110.0f}, {120.0f, 120.0f});
     picture(countdown, "ui/ads/countdown");
     label(stretch(countdown, "Seconds"), "", 56, INK);
     GameObject& close = place(view, "Close", TOP_RIGHT, TOP_RIGHT, {-40.0f, -100.0f}, {140.0f, 140.0f});
@@ -369,7 +389,8 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
         GameObject& pill = place(view, "Reward", TOP_CENTRE, TOP_CENTRE, {0.0f, -110.0f}, {600.0f, 100.0f});
         picture(pill, "ui/ads/pill");
         label(stretch(pill, "Label"), "", 40, WARM_WHITE);
-        GameObject& track = place(view, "Progress", BOTTOM_CENTRE, BOTTOM_CENTRE, {0.0f, 80.0f}, {880.0f, 28.0f});
+        GameObject& track =
+            place(view, "Progress", BOTTOM_CENTRE, BOTTOM_CENTRE, {0.0f, 80.0f}, {880.0f, 28.0f});
         picture(track, "", INK.withAlpha(0.35f));
         GameObject& fill = place(track, "Fill", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 28.0f});
         picture(fill, "", WARM_WHITE);
@@ -409,5 +430,6 @@ void HouseAdService::refreshFullScreen(AdKind kind) {
     }
     // the "video": the app's icon bobs while it plays
     if (GameObject* icon = view->findByPath("Card/Icon"); icon && !s.rewarded)
-        icon->transform().setAnchoredPosition({0.0f, 300.0f + 24.0f * std::abs(std::sin(static_cast<float>(s.shownFor) * 3.0f))});
+        icon->transform().setAnchoredPosition(
+            {0.0f, 300.0f + 24.0f * std::abs(std::sin(static_cast<float>(s.shownFor) * 3.0f))});
 }

@@ -63,10 +63,10 @@ private:
     enum class State { Empty, Loading, Ready };
     struct Slot {
         State state = State::Empty;
-        double loadLeft = 0;   // Loading: seconds until the answer
-        double retryLeft = 0;  // banner and rectangle: seconds until they try again
-        int creative = -1;     // Ready or shown: the sibling app it promotes, -1 for none
-        bool wanted = false;   // banner and rectangle: the game asked for it
+        double loadLeft = 0;  // Loading: seconds until the answer
+        double retryLeft = 0; // banner and rectangle: seconds until they try again
+        int creative = -1;    // Ready or shown: the sibling app it promotes, -1 for none
+        bool wanted = false;  // banner and rectangle: the game asked for it
         bool impressed = false;
         engine::ObjectHandle view;
         double shownFor = 0;   // full-screen: seconds on screen

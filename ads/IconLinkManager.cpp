@@ -95,7 +95,8 @@ void IconLinkManager::showIconLinksEnding() {
 }
 
 void IconLinkManager::putIcon(int id) {
-    engine::GameObject* button = engine::Engine::current().scenes().findWithTag(ICON_TAGS[static_cast<size_t>(id - 1)]);
+    engine::GameObject* button =
+        engine::Engine::current().scenes().findWithTag(ICON_TAGS[static_cast<size_t>(id - 1)]);
     if (!button) return;
     if (auto* image = button->getComponent<engine::Image>()) {
         image->setSprite(getIconData(id));

@@ -70,7 +70,9 @@ private:
 class IconLink : public engine::Component {
     ENGINE_COMPONENT(IconLink)
 public:
-    static void describe(engine::TypeBuilder<IconLink>& t) { t.handler("OnTapIconLink", &IconLink::OnTapIconLink); }
+    static void describe(engine::TypeBuilder<IconLink>& t) {
+        t.handler("OnTapIconLink", &IconLink::OnTapIconLink);
+    }
 
     void OnTapIconLink(int id);
 };

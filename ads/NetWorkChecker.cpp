@@ -11,7 +11,8 @@ void NetWorkChecker::onEnable() {
     engine::CanvasScaler* scaler = canvasUI.get();
     if (!scaler) return;
     const engine::PixelSize screen = engine::Engine::current().renderer().screenSizePixels();
-    scaler->setMatchWidthOrHeight(matchFor(static_cast<float>(screen.width), static_cast<float>(screen.height)));
+    scaler->setMatchWidthOrHeight(
+        matchFor(static_cast<float>(screen.width), static_cast<float>(screen.height)));
 }
 
 void NetWorkChecker::Show() {

@@ -35,7 +35,9 @@ std::string SocialManager::appUrl(TextLang lang) const {
     return pickByLang(lang, androidAppUrl, androidAppUrl_EN, androidAppUrl_KO, androidAppUrl_CN);
 }
 
-std::string SocialManager::getAppUrl() const { return appUrl(LocalizeUtil::textLang()); }
+std::string SocialManager::getAppUrl() const {
+    return appUrl(LocalizeUtil::textLang());
+}
 
 std::string SocialManager::regularMessage(TextLang lang, int stage, bool cleared) const {
     const std::string successJp(SUCCESS_JP), failJp(FAIL_JP);
@@ -65,7 +67,8 @@ std::string SocialManager::specialMessage(TextLang lang, bool toLine) const {
 std::string SocialManager::clearMessage(int id, bool toLine) const {
     const TextLang lang = LocalizeUtil::textLang();
     // the stage being played, not the clear picture's number
-    return id == Const::STAGE_SP ? specialMessage(lang, toLine) : regularMessage(lang, StageManager::StageNumber(), true);
+    return id == Const::STAGE_SP ? specialMessage(lang, toLine)
+                                 : regularMessage(lang, StageManager::StageNumber(), true);
 }
 
 std::string SocialManager::gameOverMessage() const {
@@ -79,7 +82,8 @@ std::string SocialManager::sharePicture(TextLang lang, bool cleared) {
 
 std::string SocialManager::copyPicture(bool cleared, std::string_view file) {
     const engine::EngineOptions& options = engine::Engine::current().options();
-    const std::filesystem::path from = options.assetRoot / sharePicture(LocalizeUtil::textLang(), cleared).substr(1);
+    const std::filesystem::path from =
+        options.assetRoot / sharePicture(LocalizeUtil::textLang(), cleared).substr(1);
     const std::filesystem::path to = options.dataDir / file;
     std::ifstream in(from, std::ios::binary);
     if (!in) engine::log::warn("share picture " + from.string() + " cannot be read; sharing an empty one");
@@ -90,10 +94,18 @@ std::string SocialManager::copyPicture(bool cleared, std::string_view file) {
 
 // ---- shares ----
 
-void SocialManager::shareTwitterAtClear(int id) { engine::startSequence(*this, doTwitterShareClear(id)); }
-void SocialManager::shareLineAtClear(int id) { engine::startSequence(*this, doLineShareClear(id)); }
-void SocialManager::shareTwitterAtGameOver(int id) { engine::startSequence(*this, doTwitterShareGO(id)); }
-void SocialManager::shareLineAtGameOver(int id) { engine::startSequence(*this, doLineShareGO(id)); }
+void SocialManager::shareTwitterAtClear(int id) {
+    engine::startSequence(*this, doTwitterShareClear(id));
+}
+void SocialManager::shareLineAtClear(int id) {
+    engine::startSequence(*this, doLineShareClear(id));
+}
+void SocialManager::shareTwitterAtGameOver(int id) {
+    engine::startSequence(*this, doTwitterShareGO(id));
+}
+void SocialManager::shareLineAtGameOver(int id) {
+    engine::startSequence(*this, doLineShareGO(id));
+}
 
 engine::Sequence SocialManager::doTwitterShareClear(int id) {
     const std::string message = clearMessage(id, false);
@@ -119,7 +131,8 @@ engine::Sequence SocialManager::doLineShareClear(int id) {
 }
 
 engine::Sequence SocialManager::doLineShareGO(int) {
-    if (engine::ShareService* share = engine::Engine::current().platform().share) share->shareToLine(gameOverMessage());
+    if (engine::ShareService* share = engine::Engine::current().platform().share)
+        share->shareToLine(gameOverMessage());
     co_await engine::nextFrame();
 }
 

@@ -56,7 +56,9 @@ constexpr const char* DUNGEON_TUNE = "s_SP_dungeon";
 // Every event with its fields, as an analytics service receives them.
 struct RecordingAnalytics final : engine::Analytics {
     std::vector<std::pair<std::string, nlohmann::json>> events;
-    void sendEvent(const std::string& name, const nlohmann::json& fields) override { events.emplace_back(name, fields); }
+    void sendEvent(const std::string& name, const nlohmann::json& fields) override {
+        events.emplace_back(name, fields);
+    }
 };
 
 class AdsTestGame {
@@ -104,7 +106,8 @@ public:
     }
     // Closes the full-screen ad on screen with its close corner, once it may be closed.
     void closeFullScreen(engine::AdKind kind) {
-        ASSERT_TRUE(runUntil([&] { return ads.isClosable(kind); }, HouseAdService::INTERSTITIAL_CLOSABLE_AFTER + 1));
+        ASSERT_TRUE(
+            runUntil([&] { return ads.isClosable(kind); }, HouseAdService::INTERSTITIAL_CLOSABLE_AFTER + 1));
         engine::GameObject* close = ads.view(kind)->findChild("Close");
         ASSERT_NE(close, nullptr);
         close->getComponent<engine::Button>()->tap();
@@ -116,12 +119,14 @@ public:
         engine::Localization& localization = engine::Localization::instance();
         localization.clear();
         std::string error;
-        localization.loadFromText(R"({"languages": ["Japanese", "English", "Korean", "Chinese"], "texts": {}})", error);
+        localization.loadFromText(
+            R"({"languages": ["Japanese", "English", "Korean", "Chinese"], "texts": {}})", error);
         localization.setCurrentLanguage(language);
     }
     std::vector<std::string> eventNames() const {
         std::vector<std::string> names;
-        for (const auto& [name, fields] : analytics.events) names.push_back(name);
+        for (const auto& [name, fields] : analytics.events)
+            names.push_back(name);
         return names;
     }
 

@@ -29,10 +29,12 @@ Outcome leave(AdsTestGame& game, Action action) {
     engine::ObjectHandle manager = &game.manager().gameObject();
     (game.manager().*action)();
     Outcome outcome;
-    game.runUntil([&] {
-        outcome.ad = outcome.ad || game.ads.isShowing(AdKind::Interstitial);
-        return !manager;
-    }, 3.0);
+    game.runUntil(
+        [&] {
+            outcome.ad = outcome.ad || game.ads.isShowing(AdKind::Interstitial);
+            return !manager;
+        },
+        3.0);
     outcome.scene = manager ? "(still in " + game.game.scenes().activeSceneName() + ")"
                             : game.game.scenes().activeSceneName();
     return outcome;
@@ -52,12 +54,14 @@ TEST(AdManager, TheFirstRetryOfAFreshRunShowsAnInterstitialAndTheSceneChangesWhe
     // the scene changes once the ad is up, far sooner than the half second a retry without one waits
     double waited = 0;
     bool upBeforeTheChange = false;
-    ASSERT_TRUE(game.runUntil([&] {
-        if (!oldScene) return true;
-        waited += engine::GameClock::FIXED_STEP;
-        upBeforeTheChange = game.ads.isShowing(AdKind::Interstitial);
-        return false;
-    }, 1.0));
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            if (!oldScene) return true;
+            waited += engine::GameClock::FIXED_STEP;
+            upBeforeTheChange = game.ads.isShowing(AdKind::Interstitial);
+            return false;
+        },
+        1.0));
     EXPECT_TRUE(upBeforeTheChange);
     EXPECT_LT(waited, 0.2);
     EXPECT_TRUE(game.ads.isShowing(AdKind::Interstitial));
@@ -180,11 +184,16 @@ TEST(AdManager, PlayLogsAreNamedAfterTheStageAndTheHint) {
         const char* name;
     };
     const Case cases[] = {
-        {AdManager::PLAY_START, 5, "ST_05"},   {AdManager::PLAY_START, 12, "ST_12"},
-        {AdManager::PLAY_CLEAR, 1, "ST_01"},   {AdManager::PLAY_GAME_OVER, 25, "ST_25"},
-        {AdManager::PLAY_HINT01, 5, "ST05_RW1"}, {AdManager::PLAY_HINT02, 5, "ST05_RW2"},
-        {AdManager::PLAY_HINT03, 12, "ST12_RW3"}, {2, 5, "event"},
-        {0, 5, "event"},                        {8, 5, "event"},
+        {AdManager::PLAY_START, 5, "ST_05"},
+        {AdManager::PLAY_START, 12, "ST_12"},
+        {AdManager::PLAY_CLEAR, 1, "ST_01"},
+        {AdManager::PLAY_GAME_OVER, 25, "ST_25"},
+        {AdManager::PLAY_HINT01, 5, "ST05_RW1"},
+        {AdManager::PLAY_HINT02, 5, "ST05_RW2"},
+        {AdManager::PLAY_HINT03, 12, "ST12_RW3"},
+        {2, 5, "event"},
+        {0, 5, "event"},
+        {8, 5, "event"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdManager::playLogName(c.id, c.stage), c.name) << c.id << " on stage " << c.stage;
@@ -306,5 +315,6 @@ TEST(AdManager, TheInstallAttributionConnectsWithTheDeploymentsKeyUnlessGivenOne
     AdsTestGame game;
     connectInstallAttribution();
     connectInstallAttribution("scene-key");
-    EXPECT_EQ(game.game.platform.attributionKeys, (std::vector<std::string>{"SECRET-attribution", "scene-key"}));
+    EXPECT_EQ(game.game.platform.attributionKeys,
+              (std::vector<std::string>{"SECRET-attribution", "scene-key"}));
 }

@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 TEST(AnalyticsFile, EachEventIsALineWithItsTimeNameAndFieldsInThatOrder) {
-    const auto file = std::filesystem::temp_directory_path() / ("cc-analytics-" + std::to_string(::getpid()) + ".jsonl");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("cc-analytics-" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(file);
     {
         engine::JsonLinesAnalytics analytics(file);
@@ -19,10 +20,12 @@ TEST(AnalyticsFile, EachEventIsALineWithItsTimeNameAndFieldsInThatOrder) {
     }
     std::ifstream in(file);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     std::filesystem::remove(file);
     ASSERT_EQ(lines.size(), 2u);
-    const std::regex shape(R"(\{"time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z","event":"ST_05","fields":\{.*\}\})");
+    const std::regex shape(
+        R"(\{"time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z","event":"ST_05","fields":\{.*\}\})");
     EXPECT_TRUE(std::regex_match(lines[0], shape)) << lines[0];
     const auto second = nlohmann::json::parse(lines[1]);
     EXPECT_EQ(second["event"], "ST05_RW1");

@@ -30,10 +30,14 @@ constexpr const char* SETTINGS = R"({"siblingApps": [
 
 const char* kindName(AdKind kind) {
     switch (kind) {
-    case AdKind::Banner: return "banner";
-    case AdKind::Rectangle: return "rectangle";
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Rewarded: break;
+    case AdKind::Banner:
+        return "banner";
+    case AdKind::Rectangle:
+        return "rectangle";
+    case AdKind::Interstitial:
+        return "interstitial";
+    case AdKind::Rewarded:
+        break;
     }
     return "rewarded";
 }
@@ -123,12 +127,16 @@ TEST(HouseAds, AnInterstitialReportsLikeAMediationServiceAndClosesOnlyAfterItsCo
     EXPECT_TRUE(world.ads.isShowing(AdKind::Interstitial));
     EXPECT_FALSE(world.ads.isReady(AdKind::Interstitial)); // used up
     world.advance(0.1);
-    EXPECT_EQ(world.takeEvents(), (std::vector<std::string>{"displayed interstitial", "impression interstitial"}));
+    EXPECT_EQ(world.takeEvents(),
+              (std::vector<std::string>{"displayed interstitial", "impression interstitial"}));
 
     // the close corner is a countdown first: a tap there does nothing yet
     engine::GameObject* close = world.ads.view(AdKind::Interstitial)->findChild("Close");
     EXPECT_FALSE(close->activeSelf());
-    EXPECT_EQ(world.ads.view(AdKind::Interstitial)->findByPath("Countdown/Seconds")->getComponent<engine::Text>()->getText(),
+    EXPECT_EQ(world.ads.view(AdKind::Interstitial)
+                  ->findByPath("Countdown/Seconds")
+                  ->getComponent<engine::Text>()
+                  ->getText(),
               "5");
     world.button(AdKind::Interstitial, "Close")->tap();
     world.advance(HouseAdService::INTERSTITIAL_CLOSABLE_AFTER - 0.2);
@@ -153,7 +161,10 @@ TEST(HouseAds, ARewardedVideoCountsDownToItsRewardAndMayBeClosedEarlyWithoutOne)
         world.ads.show(AdKind::Rewarded, "unit");
         world.advance(1.0);
         const auto rewardLine = [&] {
-            return world.ads.view(AdKind::Rewarded)->findByPath("Reward/Label")->getComponent<engine::Text>()->getText();
+            return world.ads.view(AdKind::Rewarded)
+                ->findByPath("Reward/Label")
+                ->getComponent<engine::Text>()
+                ->getText();
         };
         EXPECT_EQ(rewardLine(), "Reward in 14 s");
         world.advance(watched ? HouseAdService::REWARDED_VIDEO_SECONDS : 2.0);
@@ -198,8 +209,8 @@ TEST(HouseAds, ABannerAskedForEarlyAppearsOnceLoadedAndRetriesAFailedLoadByItsel
     world.platform.reachable = true;
     world.advance(HouseAdService::VIEW_RETRY_SECONDS + HouseAdService::LOAD_SECONDS_MAX);
     EXPECT_TRUE(world.ads.isShowing(AdKind::Banner));
-    EXPECT_EQ(world.takeEvents(),
-              (std::vector<std::string>{"load failed banner", "loaded banner", "displayed banner", "impression banner"}));
+    EXPECT_EQ(world.takeEvents(), (std::vector<std::string>{"load failed banner", "loaded banner",
+                                                            "displayed banner", "impression banner"}));
     world.ads.hide(AdKind::Banner);
     world.ads.show(AdKind::Banner, "unit"); // the same ad again: no second impression
     world.advance(0.1);
@@ -227,7 +238,10 @@ TEST(HouseAds, ThePromotionsTakeTurns) {
     for (int i = 0; i < 3; ++i) {
         world.loadAndWait(AdKind::Interstitial);
         world.ads.show(AdKind::Interstitial, "unit");
-        names.push_back(world.ads.view(AdKind::Interstitial)->findByPath("Card/Name")->getComponent<engine::Text>()->getText());
+        names.push_back(world.ads.view(AdKind::Interstitial)
+                            ->findByPath("Card/Name")
+                            ->getComponent<engine::Text>()
+                            ->getText());
         world.ads.hide(AdKind::Interstitial);
         world.advance(0.1);
     }

@@ -27,7 +27,11 @@ struct Icons {
 
     explicit Icons(const std::string& firstScene) {
         game.enter(firstScene, 1, ICON_SCENE);
-        links = &game.engine().scenes().persistentScene().createObject("IconLinkManager").addComponent<IconLinkManager>();
+        links = &game.engine()
+                     .scenes()
+                     .persistentScene()
+                     .createObject("IconLinkManager")
+                     .addComponent<IconLinkManager>();
         game.game.advance(0.1);
     }
     // Which slots' buttons carry their picture, opaque and tappable.

@@ -6,12 +6,14 @@
 TEST(DeploymentSettings, TheShippedFileNamesEverySettingAndMarksItsStandIns) {
     const DeploymentSettings settings = DeploymentSettings::read(CC_ASSET_DIR);
     for (const std::string* secret :
-         {&settings.adSdkKey, &settings.attributionKey, &settings.androidUnits.banner, &settings.androidUnits.interstitial,
-          &settings.androidUnits.rewarded, &settings.androidUnits.rectangle, &settings.iosUnits.banner,
-          &settings.iosUnits.interstitial, &settings.iosUnits.rewarded, &settings.iosUnits.rectangle})
+         {&settings.adSdkKey, &settings.attributionKey, &settings.androidUnits.banner,
+          &settings.androidUnits.interstitial, &settings.androidUnits.rewarded,
+          &settings.androidUnits.rectangle, &settings.iosUnits.banner, &settings.iosUnits.interstitial,
+          &settings.iosUnits.rewarded, &settings.iosUnits.rectangle})
         EXPECT_TRUE(DeploymentSettings::isPlaceholder(*secret)) << *secret;
-    for (const std::string* page : {&settings.infoUrl, &settings.gameStorePage.japanese, &settings.gameStorePage.english,
-                                    &settings.gameStorePage.korean, &settings.gameStorePage.chinese})
+    for (const std::string* page :
+         {&settings.infoUrl, &settings.gameStorePage.japanese, &settings.gameStorePage.english,
+          &settings.gameStorePage.korean, &settings.gameStorePage.chinese})
         EXPECT_TRUE(page->starts_with("https://")) << *page;
     for (int slot = 1; slot <= DeploymentSettings::SIBLING_APPS; ++slot) {
         const SiblingApp& app = *settings.siblingApp(slot);
@@ -22,7 +24,8 @@ TEST(DeploymentSettings, TheShippedFileNamesEverySettingAndMarksItsStandIns) {
             EXPECT_FALSE(app.tagline.in(language).empty()) << slot << " " << language;
         }
         for (const std::string* icon : {&app.icon, &app.iconSmall})
-            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CC_ASSET_DIR) / (*icon + ".png"))) << *icon;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CC_ASSET_DIR) / (*icon + ".png")))
+                << *icon;
     }
     EXPECT_EQ(settings.siblingApp(0), nullptr);
     EXPECT_EQ(settings.siblingApp(4), nullptr);
@@ -31,7 +34,9 @@ TEST(DeploymentSettings, TheShippedFileNamesEverySettingAndMarksItsStandIns) {
 TEST(DeploymentSettings, AWrongShapeIsRefusedWithoutQuotingAValue) {
     DeploymentSettings settings;
     std::string error;
-    EXPECT_FALSE(DeploymentSettings::parse(nlohmann::json::parse(R"({"adSdkKey": 12345678})"), settings, error));
+    EXPECT_FALSE(
+        DeploymentSettings::parse(nlohmann::json::parse(R"({"adSdkKey": 12345678})"), settings, error));
     EXPECT_EQ(error.find("12345678"), std::string::npos) << error;
-    EXPECT_FALSE(DeploymentSettings::parse(nlohmann::json::parse(R"({"siblingApps": [{}, {}, {}, {}]})"), settings, error));
+    EXPECT_FALSE(DeploymentSettings::parse(nlohmann::json::parse(R"({"siblingApps": [{}, {}, {}, {}]})"),
+                                           settings, error));
 }

@@ -17,9 +17,14 @@ struct Sharing {
     SocialManager* social = nullptr;
 
     Sharing() {
-        for (const char* picture : {"out", "out_KO", "out_EN", "out_CN", "safe", "safe_KO", "safe_EN", "safe_CN"})
+        for (const char* picture :
+             {"out", "out_KO", "out_EN", "out_CN", "safe", "safe_KO", "safe_EN", "safe_CN"})
             game.writeFile(std::string("share/") + picture + ".png", picture);
-        social = &game.engine().scenes().persistentScene().createObject("SocialManager").addComponent<SocialManager>();
+        social = &game.engine()
+                      .scenes()
+                      .persistentScene()
+                      .createObject("SocialManager")
+                      .addComponent<SocialManager>();
     }
     const engine::FakePlatform::Share& lastShare() {
         game.game.frame();
@@ -70,12 +75,16 @@ TEST(Sharing, TheSpecialStagesClearLabelsItselfPerLanguageAndService) {
         const char* text;
     };
     const Case cases[] = {
-        {TextLang::English, true, "App『Clockout Caper』\nSP-Stage Clockout successful!\nDL→ https://store.test/en"},
-        {TextLang::English, false, "App『Clockout Caper』\nSP-Stage  Clockout successful!\nDL→ https://store.test/en"},
+        {TextLang::English, true,
+         "App『Clockout Caper』\nSP-Stage Clockout successful!\nDL→ https://store.test/en"},
+        {TextLang::English, false,
+         "App『Clockout Caper』\nSP-Stage  Clockout successful!\nDL→ https://store.test/en"},
         {TextLang::Korean, true, "앱『칼퇴 작전』\nSP스테이지탈출성공!\nDL→ https://store.test/ko"},
         {TextLang::Korean, false, "앱『칼퇴 작전』\nSP스테이지\u3000탈출성공!\nDL→ https://store.test/ko"},
-        {TextLang::Japanese, true, "アプリ『ポンサボ日和！』\nSPステージ ポンサボ成功！\nDL→ https://store.test/ja"},
-        {TextLang::Japanese, false, "アプリ『ポンサボ日和！』\nSPステージ ポンサボ成功！\nDL→ https://store.test/ja"},
+        {TextLang::Japanese, true,
+         "アプリ『ポンサボ日和！』\nSPステージ ポンサボ成功！\nDL→ https://store.test/ja"},
+        {TextLang::Japanese, false,
+         "アプリ『ポンサボ日和！』\nSPステージ ポンサボ成功！\nDL→ https://store.test/ja"},
         {TextLang::Chinese, true, "应用『准点开溜』\nSP关卡逃跑成功！\nDL→ https://store.test/zh"},
         {TextLang::Chinese, false, "应用『准点开溜』\nSP关卡逃跑成功！\nDL→ https://store.test/zh"},
     };
@@ -93,10 +102,14 @@ TEST(Sharing, ARegularShareNamesTheStageAndItsOutcomePerLanguage) {
         const char* text;
     };
     const Case cases[] = {
-        {TextLang::Japanese, 7, true, "アプリ『ポンサボ日和！』\nステージ7ポンサボ成功！\nDL→ https://store.test/ja"},
-        {TextLang::Japanese, 7, false, "アプリ『ポンサボ日和！』\nステージ7ポンサボ失敗！\nDL→ https://store.test/ja"},
-        {TextLang::English, 7, true, "App『Clockout Caper』\nStage7 Clockout successful!\nDL→ https://store.test/en"},
-        {TextLang::English, 24, false, "App『Clockout Caper』\nStage24 Failed to clockout!\nDL→ https://store.test/en"},
+        {TextLang::Japanese, 7, true,
+         "アプリ『ポンサボ日和！』\nステージ7ポンサボ成功！\nDL→ https://store.test/ja"},
+        {TextLang::Japanese, 7, false,
+         "アプリ『ポンサボ日和！』\nステージ7ポンサボ失敗！\nDL→ https://store.test/ja"},
+        {TextLang::English, 7, true,
+         "App『Clockout Caper』\nStage7 Clockout successful!\nDL→ https://store.test/en"},
+        {TextLang::English, 24, false,
+         "App『Clockout Caper』\nStage24 Failed to clockout!\nDL→ https://store.test/en"},
         {TextLang::Korean, 3, true, "앱『칼퇴 작전』\n스테이지3탈출성공!\nDL→ https://store.test/ko"},
         {TextLang::Chinese, 10, false, "应用『准点开溜』\n关卡10逃跑失败！\nDL→ https://store.test/zh"},
     };
@@ -109,13 +122,15 @@ TEST(Sharing, AClearSharesTheStageBeingPlayedNotTheClearPicturesNumber) {
     AdsTestGame::setLanguage("English");
     StageManager::StageNumber(11);
     sharing.social->shareLineAtClear(4);
-    EXPECT_EQ(sharing.lastShare().text, "App『Clockout Caper』\nStage11 Clockout successful!\nDL→ https://store.test/en");
+    EXPECT_EQ(sharing.lastShare().text,
+              "App『Clockout Caper』\nStage11 Clockout successful!\nDL→ https://store.test/en");
     sharing.social->shareTwitterAtClear(4);
     EXPECT_EQ(sharing.lastShare().picturePath, (sharing.game.engine().options().dataDir / "CL.png").string());
     EXPECT_EQ(sharing.dataFile("CL.png"), "safe_EN");
     // the ending shares the special stage with 25
     sharing.social->shareTwitterAtClear(25);
-    EXPECT_EQ(sharing.lastShare().text, "App『Clockout Caper』\nSP-Stage  Clockout successful!\nDL→ https://store.test/en");
+    EXPECT_EQ(sharing.lastShare().text,
+              "App『Clockout Caper』\nSP-Stage  Clockout successful!\nDL→ https://store.test/en");
 }
 
 TEST(Sharing, AMissingPictureIsSharedAsAnEmptyFile) {
@@ -131,14 +146,17 @@ TEST(Sharing, AMissingPictureIsSharedAsAnEmptyFile) {
 TEST(Sharing, TheDesktopOpensTheWebSharePagesWithTheTextEncoded) {
     RecordingOpener opener;
     engine::WebShare share(opener);
-    share.shareWithPicture("앱『칼퇴 작전』\n스테이지12탈출실패!\nDL→ https://store.test/ko", "", "/data/GO.png");
+    share.shareWithPicture("앱『칼퇴 작전』\n스테이지12탈출실패!\nDL→ https://store.test/ko", "",
+                           "/data/GO.png");
     share.shareToLine("App『Clockout Caper』\nSP-Stage Clockout successful!\nDL→ https://store.test/en");
-    EXPECT_EQ(opener.opened,
-              (std::vector<std::string>{
-                  "https://twitter.com/intent/tweet?text="
-                  "%EC%95%B1%E3%80%8E%EC%B9%BC%ED%87%B4%20%EC%9E%91%EC%A0%84%E3%80%8F%0A%EC%8A%A4%ED%85%8C%EC%9D%B4"
-                  "%EC%A7%8012%ED%83%88%EC%B6%9C%EC%8B%A4%ED%8C%A8%21%0ADL%E2%86%92%20https%3A%2F%2Fstore.test%2Fko",
-                  "https://line.me/R/share?text="
-                  "App%E3%80%8EClockout%20Caper%E3%80%8F%0ASP-Stage%20Clockout%20successful%21%0ADL%E2%86%92%20"
-                  "https%3A%2F%2Fstore.test%2Fen"}));
+    EXPECT_EQ(
+        opener.opened,
+        (std::vector<std::string>{
+            "https://twitter.com/intent/tweet?text="
+            "%EC%95%B1%E3%80%8E%EC%B9%BC%ED%87%B4%20%EC%9E%91%EC%A0%84%E3%80%8F%0A%EC%8A%A4%ED%85%8C%EC%9D%B4"
+            "%EC%A7%8012%ED%83%88%EC%B6%9C%EC%8B%A4%ED%8C%A8%21%0ADL%E2%86%92%20https%3A%2F%2Fstore.test%"
+            "2Fko",
+            "https://line.me/R/share?text="
+            "App%E3%80%8EClockout%20Caper%E3%80%8F%0ASP-Stage%20Clockout%20successful%21%0ADL%E2%86%92%20"
+            "https%3A%2F%2Fstore.test%2Fen"}));
 }
