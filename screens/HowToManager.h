@@ -24,7 +24,7 @@ public:
     engine::ObjectHandle finger;        // the pointing finger, tilted to tap
     engine::ObjectHandle key;           // the key in the room
     engine::ObjectHandle item;          // the key as an item, in the slot
-    engine::ObjectHandle fingerTarget1; // the tap marker on the key
+    engine::ObjectHandle fingerTarget1; // the marker on what the finger touches
     engine::ObjectHandle fingerTarget2; // where the item is taken
     engine::Sprite bg1;                 // the room before the tap
     engine::Sprite bg2;                 // the key in the slot and its way to the lock

@@ -29,6 +29,8 @@ protected:
         menu().onTapHowTo();
         game.frame();
     }
+    // The marker rides on the item, so whether it is switched on is what the lesson decides.
+    bool markerOn() { return game.object("howtoTapMarker").activeSelf(); }
     float fingerAngle() { return game.object("howtoFinger").transform().localRotation(); }
     engine::Vec2 itemPosition() { return game.object("howtoItem").transform().position(); }
 
@@ -155,7 +157,7 @@ TEST_F(MenuTest, HowToPageOneTapsTheKeyIntoTheSlotAfterASecond) {
     EXPECT_FLOAT_EQ(fingerAngle(), 0.0f);
     EXPECT_TRUE(game.shown("howtoKey"));
     EXPECT_FALSE(game.shown("howtoItem"));
-    EXPECT_TRUE(game.shown("howtoTapMarker"));
+    EXPECT_TRUE(markerOn());
 
     float steepest = 0;
     for (int i = 0; i < 60; ++i) {
@@ -166,7 +168,7 @@ TEST_F(MenuTest, HowToPageOneTapsTheKeyIntoTheSlotAfterASecond) {
     EXPECT_FLOAT_EQ(fingerAngle(), 0.0f) << "the finger is raised again";
     EXPECT_FALSE(game.shown("howtoKey"));
     EXPECT_TRUE(game.shown("howtoItem"));
-    EXPECT_FALSE(game.shown("howtoTapMarker"));
+    EXPECT_FALSE(markerOn());
 }
 
 TEST_F(MenuTest, NextBeforeTheTapGoesToPageTwoAndStopsEveryTweenOfTheScene) {
@@ -180,7 +182,7 @@ TEST_F(MenuTest, NextBeforeTheTapGoesToPageTwoAndStopsEveryTweenOfTheScene) {
     game.frame();
     const engine::Vec2 stoppedAt = stageThing.transform().position();
 
-    EXPECT_EQ(game.picture("howtoLesson"), "ui/menu/howto_bg2");
+    EXPECT_EQ(game.picture("howtoLesson"), "ui/howto/howto_bg2");
     EXPECT_EQ(game.text("howtoText"), Const::howtoMsg2_EN);
     EXPECT_FALSE(game.shown("howtoKey"));
     EXPECT_FALSE(game.shown("howtoFinger"));
@@ -192,7 +194,7 @@ TEST_F(MenuTest, NextBeforeTheTapGoesToPageTwoAndStopsEveryTweenOfTheScene) {
     EXPECT_FALSE(game.shown("NextText"));
 
     game.advance(1.0);
-    EXPECT_TRUE(game.shown("howtoTapMarker")) << "the cancelled tap never comes";
+    EXPECT_TRUE(markerOn()) << "the cancelled tap never comes";
     EXPECT_EQ(stageThing.transform().position(), stoppedAt);
 }
 
@@ -210,7 +212,7 @@ TEST_F(MenuTest, PageTwoTakesTheItemToTheLockAndThenOpensTheDoor) {
     EXPECT_NEAR(itemPosition().x, lock.x, 0.5f);
     EXPECT_NEAR(itemPosition().y, lock.y, 0.5f);
     EXPECT_TRUE(game.shown("howtoItem"));
-    EXPECT_EQ(game.picture("howtoLesson"), "ui/menu/howto_bg2");
+    EXPECT_EQ(game.picture("howtoLesson"), "ui/howto/howto_bg2");
 
     game.advance(0.4);
     EXPECT_FALSE(game.shown("howtoItem"));
@@ -248,7 +250,7 @@ TEST_F(MenuTest, ReopeningJustAfterTheFinishNeverShowsTheOpenDoorOnPageOne) {
     game.tap("howtoNext");
     game.frame();
     game.advance(1.55); // arrived; the door is due 0.3 s later
-    ASSERT_EQ(game.picture("howtoLesson"), "ui/menu/howto_bg2");
+    ASSERT_EQ(game.picture("howtoLesson"), "ui/howto/howto_bg2");
     game.tap("howtoNext");
     game.frame();
     openHowTo();
