@@ -1,5 +1,6 @@
 #include "screens/MenuManager.h"
 
+#include "ads/DeploymentSettings.h"
 #include "core/GameOverManager.h"
 #include "core/StageManager.h"
 #include "engine/Engine.h"
@@ -59,6 +60,8 @@ void MenuManager::describe(engine::TypeBuilder<MenuManager>& t) {
 
 void MenuManager::awake() {
     if (!hintPanel) hintPanel = findEvenHidden(HintManager::HINT_PANEL);
+    // an address the scene leaves empty is the deployment's
+    if (infoURL.empty()) infoURL = DeploymentSettings::current().infoUrl;
     using Handler = void (MenuManager::*)();
     const std::array<std::tuple<engine::ObjectHandle*, const char*, Handler>, 8> bindings{{
         {&btnHint, "MenuManager.onTapHint", &MenuManager::onTapHint},

@@ -27,7 +27,7 @@ public:
     engine::ObjectHandle btnClose; // closes it
     engine::Sprite soundOn;
     engine::Sprite soundOff;
-    std::string infoURL;
+    std::string infoURL; // the deployment settings' information address when empty
 
     static void describe(engine::TypeBuilder<MenuManager>& t);
 

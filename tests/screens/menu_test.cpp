@@ -1,6 +1,7 @@
 // The in-stage menu and the how-to lesson, on the real StageMenu prefab.
 #include "MenuTestGame.h"
 
+#include "ads/DeploymentSettings.h"
 #include "core/GameOverManager.h"
 #include "core/StageManager.h"
 #include "screens/HowToManager.h"
@@ -133,12 +134,12 @@ TEST_F(MenuTest, OtherStageOpensTheStageChoiceLatchAndLeavesForTheSelectScreen) 
     EXPECT_EQ(GameOverManager::InterAdCount, 1);
 }
 
-TEST_F(MenuTest, InfoOpensTheInformationAddress) {
+TEST_F(MenuTest, InfoOpensTheDeploymentsInformationAddress) {
     game.load();
     game.tap("MenuButton");
     game.playedCount("s_OK");
     game.tap("btnInfo");
-    EXPECT_THAT(game.platform.openedUrls, ::testing::ElementsAre(menu().infoURL));
+    EXPECT_THAT(game.platform.openedUrls, ::testing::ElementsAre(DeploymentSettings::current().infoUrl));
     EXPECT_FALSE(menu().infoURL.empty());
     EXPECT_EQ(game.playedCount("s_OK"), 1);
 }
