@@ -19,13 +19,12 @@ constexpr std::array<int, 3> HINT_PLAY_LOGS = {AdManager::PLAY_HINT01, AdManager
                                                AdManager::PLAY_HINT03};
 // The special stage's hint number, as its menu asks for it.
 constexpr int SP_HINT_NO = 0;
+// The panel has buttons for at most this many hints.
+constexpr int MAX_HINTS = 3;
 
 engine::KeyValueStore& store() {
     return engine::Engine::current().store();
 }
-
-// The panel has buttons for at most this many hints.
-constexpr int MAX_HINTS = 3;
 
 // An element of scene data, or null when the scene lists fewer.
 template <class T> const T* at(const std::vector<T>& list, int index) {
