@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int FRAME_MILLISECONDS = 16;
+
 // The device's answers, with what the command line pins down.
 class PinnedDevice final : public engine::DeviceInfo {
 public:
@@ -80,8 +82,10 @@ bool DesktopApp::tick() {
     if (!running_) return false;
     SDL_Event event;
     if (!options_.headless) {
-        // an idle screen sleeps until something happens
-        if (!engine_->isAnimating() && !options_.screenshot && SDL_WaitEventTimeout(&event, 250)) handle(event);
+        // An idle screen sleeps until something happens; one that only waits on the clock wakes
+        // at the frame rate, since no presented frame paces the loop then.
+        const bool idle = !engine_->isAnimating() && !options_.screenshot;
+        if (idle && SDL_WaitEventTimeout(&event, engine_->isWaitingOnTime() ? FRAME_MILLISECONDS : 250)) handle(event);
         while (SDL_PollEvent(&event)) handle(event);
     }
     const Uint64 now = SDL_GetTicks64();

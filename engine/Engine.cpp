@@ -95,9 +95,10 @@ void Engine::frame(double realSeconds) {
 }
 
 bool Engine::isAnimating() const {
-    return redrawRequested() || renderer_->isDirty() || scheduler_.runningCount() > 0 || tweens_.activeCount() > 0 ||
-           ScrollRect::anyMoving();
+    return redrawRequested() || renderer_->isDirty() || tweens_.activeCount() > 0 || ScrollRect::anyMoving();
 }
+
+bool Engine::isWaitingOnTime() const { return scheduler_.runningCount() > 0; }
 
 void Engine::draw() {
     clearRedrawRequest();

@@ -68,9 +68,11 @@ public:
 
     // One frame of realSeconds (headless runs pass GameClock::FIXED_STEP).
     void frame(double realSeconds);
-    // Whether the next frame has anything to do on its own (something moves or waits on the
-    // clock); when false the app may sleep until input arrives.
+    // Whether something on screen moves or changed, so the next frame draws.
     bool isAnimating() const;
+    // Whether sequences or delayed calls wait on the clock: frames must go on, but a frame that
+    // changes nothing on screen draws nothing. When neither holds the app sleeps until input.
+    bool isWaitingOnTime() const;
     // Draws now, whether or not anything changed (screenshots).
     void draw();
 
