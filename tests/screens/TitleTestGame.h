@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -26,7 +27,8 @@ public:
     // The scenes a test leads to that need only be there.
     static constexpr const char* STAND_INS[] = {"items", "stage1", "stage2", "stage13", "sp"};
 
-    explicit TitleTestGame(const std::string& deviceLanguage = "Japanese") {
+    explicit TitleTestGame(const std::string& deviceLanguage = "Japanese",
+                           std::optional<engine::PixelSize> screen = std::nullopt) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::temp_directory_path() /
                 ("cc-title-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" +
@@ -38,6 +40,7 @@ public:
         options.assetRoot = root_ / "assets";
         options.dataDir = root_ / "data";
         options.headless = true;
+        options.screen = screen;
         engine_ = std::make_unique<engine::Engine>(options, platform.services());
         // The title switches the log off for the run; the facility keeps the last test's language.
         engine::Localization::instance().clear();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ struct SelectScreen : ::testing::Test {
     TitleTestGame& game() { return *launched; }
 
     // Launches into the select screen, on a new store with these stages recorded as cleared.
-    void openWith(const std::set<int>& cleared) {
+    void openWith(const std::set<int>& cleared, std::optional<engine::PixelSize> screen = std::nullopt) {
         launched.reset(); // one engine at a time
-        launched = std::make_unique<TitleTestGame>("English");
+        launched = std::make_unique<TitleTestGame>("English", screen);
         for (int stage : cleared)
             game().store().setInt("CLEARED_SCENE_" + std::to_string(stage), 1);
         launchGameInto(game().engine(), "select");
@@ -204,6 +205,28 @@ TEST_F(SelectScreen, HomeLeadsBackToTheTitleATenthOfASecondLater) {
     EXPECT_EQ(game().sceneName(), "select");
     game().advance(0.1);
     EXPECT_EQ(game().sceneName(), "title");
+}
+
+TEST_F(SelectScreen, TallAndWideScreensKeepTheScreenInOrderTopToBottom) {
+    for (const engine::PixelSize screen : {engine::PixelSize{1080, 2400}, engine::PixelSize{1440, 1920}}) {
+        openWith({}, screen);
+        const auto bounds = [this](const std::string& path) {
+            return game().object(path).transform().worldBounds();
+        };
+        const engine::Rect canvas = bounds("Canvas");
+        const std::string on = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        // top to bottom, none over the next (y up)
+        const std::vector<std::string> column = {"Canvas/Header", "Canvas/Scroll View", "Canvas/PageNation",
+                                                 "Canvas/ButtonSpecial"};
+        for (size_t i = 0; i < column.size(); ++i) {
+            const engine::Rect rect = bounds(column[i]);
+            EXPECT_TRUE(canvas.contains(rect.min) && canvas.contains(rect.max)) << column[i] << " on " << on;
+            if (i > 0) {
+                EXPECT_LE(rect.max.y, bounds(column[i - 1]).min.y) << column[i] << " on " << on;
+            }
+        }
+        EXPECT_TRUE(canvas.contains(bounds("Canvas/ButtonHome").min)) << on;
+    }
 }
 
 } // namespace

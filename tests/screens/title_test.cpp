@@ -176,4 +176,22 @@ TEST_F(Title, TheInformationButtonOpensTheInformationPage) {
     EXPECT_EQ(game.platform.openedUrls.front(), DeploymentSettings::current().infoUrl);
 }
 
+TEST_F(Title, TallAndWideScreensKeepThePictureInShapeAndEveryButtonOnScreen) {
+    for (const engine::PixelSize screen : {engine::PixelSize{1080, 2400}, engine::PixelSize{1440, 1920}}) {
+        TitleTestGame game{"English", screen};
+        openTitle(game);
+        const engine::Rect canvas = game.object("Canvas").transform().worldBounds();
+        const engine::Rect picture = game.object("Canvas/Background").transform().worldBounds();
+        const std::string on = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        EXPECT_NEAR(picture.size().x / picture.size().y, 1080.0f / 1920.0f, 1e-3f) << on;
+        EXPECT_NEAR(picture.size().y, canvas.size().y, 0.5f) << on;
+        for (const char* button :
+             {"Canvas/ButtonStart", "Canvas/ButtonItems", "Canvas/soundButton", "Canvas/ButtonInfo"}) {
+            const engine::Rect rect = game.object(button).transform().worldBounds();
+            EXPECT_TRUE(canvas.contains(rect.min) && canvas.contains(rect.max)) << button << " on " << on;
+            EXPECT_TRUE(picture.contains(rect.min) && picture.contains(rect.max)) << button << " on " << on;
+        }
+    }
+}
+
 } // namespace
