@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -42,13 +43,14 @@ struct BenchEngine {
     FakePlatform platform;
     Engine engine;
 
-    explicit BenchEngine(bool draw)
+    explicit BenchEngine(bool draw, bool headless = true)
         : engine(
               [&] {
                   EngineOptions o;
                   o.assetRoot = CC_ASSET_DIR;
                   o.dataDir = dataDir;
                   o.drawFrames = draw;
+                  o.headless = headless;
                   return o;
               }(),
               platform.services()) {}
@@ -105,8 +107,15 @@ void BM_FrameLogic500Objects50Tweens20Sequences(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLogic500Objects50Tweens20Sequences)->Unit(benchmark::kMicrosecond);
 
+// Headless (software drawing), or in a window (the display's renderer; under xvfb-run, a
+// software OpenGL): state.range(0) is 1 for the window.
 void BM_DrawFullScreenFrame(benchmark::State& state) {
-    BenchEngine bench(true);
+    const bool windowed = state.range(0) == 1;
+    if (windowed && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run for the windowed figure");
+        return;
+    }
+    BenchEngine bench(true, !windowed);
     Engine& engine = bench.engine;
     const std::string backgrounds[] = {"newimages/endimage/CL1", "newimages/endimage/CL2", "newimages/endimage/GO1"};
     for (const auto& picture : backgrounds)
@@ -139,6 +148,6 @@ void BM_DrawFullScreenFrame(benchmark::State& state) {
     engine.draw(); // load pictures and rasterise texts once
     for (auto _ : state) engine.draw();
 }
-BENCHMARK(BM_DrawFullScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFullScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
