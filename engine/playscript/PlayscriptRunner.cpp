@@ -221,6 +221,8 @@ Session::Result Session::start(const Command& command) {
     engineOptions.assetRoot = options_.assetRoot;
     engineOptions.dataDir = dataDir_;
     engineOptions.headless = options_.headless;
+    // Headless, nobody sees the frames: only a screenshot line draws, so scripts run fast.
+    engineOptions.drawFrames = !options_.headless;
     engineOptions.screen = options_.screen;
     Platform services = platform_.services();
     services.ads = &game_.adService();
