@@ -138,6 +138,13 @@ CreativeTexts textsOf(int creative) {
     return {app->name.in(language), app->tagline.in(language)};
 }
 
+// A full-screen ad is a "video": the app's icon bobs while it plays.
+void bob(GameObject& view, double shownFor) {
+    if (GameObject* icon = view.findByPath("Card/Icon"))
+        icon->transform().setAnchoredPosition(
+            {0.0f, 300.0f + 24.0f * std::abs(std::sin(static_cast<float>(shownFor) * 3.0f))});
+}
+
 } // namespace
 
 HouseAdService::HouseAdService() : HouseAdService(Options{}) {}
@@ -163,10 +170,14 @@ void HouseAdService::load(AdKind kind, const std::string&) {
 }
 
 void HouseAdService::startLoad(AdKind kind) {
-    Slot& s = slot(kind);
-    s.state = State::Loading;
-    s.retryLeft = 0;
-    s.loadLeft = std::uniform_real_distribution<double>(LOAD_SECONDS_MIN, LOAD_SECONDS_MAX)(random_);
+    slot(kind).state = State::Loading;
+    after(std::uniform_real_distribution<double>(LOAD_SECONDS_MIN, LOAD_SECONDS_MAX)(random_),
+          [this, kind] { finishLoad(kind); });
+}
+
+void HouseAdService::after(double seconds, std::function<void()> call) {
+    if (engine::Engine* engine = runningEngine())
+        engine->scheduler().delayCall(lifetime_, seconds, std::move(call));
 }
 
 void HouseAdService::finishLoad(AdKind kind) {
@@ -175,7 +186,10 @@ void HouseAdService::finishLoad(AdKind kind) {
     const bool fills = reachable() && lucky && (fill_ || !isFullScreen(kind));
     if (!fills) {
         s.state = State::Empty;
-        if (!isFullScreen(kind)) s.retryLeft = VIEW_RETRY_SECONDS;
+        if (!isFullScreen(kind))
+            after(VIEW_RETRY_SECONDS, [this, kind] {
+                if (slot(kind).state == State::Empty) startLoad(kind);
+            });
         postEvent(&engine::AdEvents::onLoadFailed, kind);
         return;
     }
@@ -279,8 +293,6 @@ void HouseAdService::update(double seconds) {
 
 void HouseAdService::step(AdKind kind, double seconds) {
     Slot& s = slot(kind);
-    if (s.state == State::Loading && (s.loadLeft -= seconds) <= 0) finishLoad(kind);
-    if (s.state == State::Empty && s.retryLeft > 0 && (s.retryLeft -= seconds) <= 0) startLoad(kind);
     if (!isFullScreen(kind) || !s.view) return;
     s.shownFor += seconds;
     if (kind == AdKind::Rewarded && !s.rewarded && s.shownFor >= REWARDED_VIDEO_SECONDS) {
@@ -298,6 +310,7 @@ void HouseAdService::reset() {
     slots_ = {};
     pending_.clear();
     root_ = {};
+    lifetime_ = engine::makeLifetime();
     nextCreative_ = 0;
     random_.seed(options_.seed);
 }
@@ -415,6 +428,7 @@ void HouseAdService::refreshFullScreen(AdKind kind) {
         countdown->setActive(!closable);
         const int left = static_cast<int>(std::ceil(INTERSTITIAL_CLOSABLE_AFTER - s.shownFor));
         setLabel("Countdown/Seconds", std::to_string(left));
+        bob(*view, s.shownFor);
         return;
     }
     // a rewarded video: the countdown to its reward, the close corner all along
@@ -428,8 +442,5 @@ void HouseAdService::refreshFullScreen(AdKind kind) {
         const float progress = static_cast<float>(1.0 - left / REWARDED_VIDEO_SECONDS);
         fill->transform().setSizeDelta({880.0f * progress, 28.0f});
     }
-    // the "video": the app's icon bobs while it plays
-    if (GameObject* icon = view->findByPath("Card/Icon"); icon && !s.rewarded)
-        icon->transform().setAnchoredPosition(
-            {0.0f, 300.0f + 24.0f * std::abs(std::sin(static_cast<float>(s.shownFor) * 3.0f))});
+    if (!s.rewarded) bob(*view, s.shownFor);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/playscript/PlayscriptGame.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Owner.h"
 
 #include <array>
 #include <cstdint>
@@ -63,10 +64,8 @@ private:
     enum class State { Empty, Loading, Ready };
     struct Slot {
         State state = State::Empty;
-        double loadLeft = 0;  // Loading: seconds until the answer
-        double retryLeft = 0; // banner and rectangle: seconds until they try again
-        int creative = -1;    // Ready or shown: the sibling app it promotes, -1 for none
-        bool wanted = false;  // banner and rectangle: the game asked for it
+        int creative = -1;   // Ready or shown: the sibling app it promotes, -1 for none
+        bool wanted = false; // banner and rectangle: the game asked for it
         bool impressed = false;
         engine::ObjectHandle view;
         double shownFor = 0;   // full-screen: seconds on screen
@@ -83,11 +82,15 @@ private:
     void close(engine::AdKind kind);
     void click(engine::AdKind kind);
     void step(engine::AdKind kind, double seconds);
+    // Runs `call` after `seconds` of game time; the clock keeps running meanwhile, as for any wait.
+    void after(double seconds, std::function<void()> call);
     engine::GameObject* root();
     engine::GameObject& buildView(engine::AdKind kind, int creative);
     void refreshFullScreen(engine::AdKind kind);
 
     Options options_;
+    // Owns the service's waits on the engine's clock (loading, retries); a reset lets them go.
+    engine::Lifetime lifetime_ = engine::makeLifetime();
     std::mt19937 random_;
     engine::AdEvents events_;
     bool fill_ = true;

@@ -177,6 +177,16 @@ TEST(AdManager, AfterARewardedVideoInTheSpecialStageTheDungeonTunePlaysAndTheBan
     EXPECT_EQ(game.game.store().getInt("HINT_SHOWED_SP", 0), 1);
 }
 
+TEST(AdManager, AFailedLoadIsTriedAgainThreeSecondsLater) {
+    AdsTestGame game;
+    game.ads.setFillAvailable(false);
+    game.boot(); // the first loads failed between 0.5 and 1.5 s in
+    game.ads.setFillAvailable(true);
+    game.game.advance(1.4); // 3.4 s: no second try yet, which comes 3 s after the failure at the earliest
+    EXPECT_FALSE(game.adManager().IsInterstitialReady());
+    EXPECT_TRUE(game.runUntil([&] { return game.adManager().IsInterstitialReady(); }, 2.7));
+}
+
 TEST(AdManager, PlayLogsAreNamedAfterTheStageAndTheHint) {
     struct Case {
         int id;
