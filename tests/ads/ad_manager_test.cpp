@@ -233,6 +233,16 @@ TEST(AdManager, PlayLogsSendProgressionAndDesignEvents) {
     }
 }
 
+TEST(AdManager, ABannerAskedForBeforeTheSdkHasStartedShowsOnceItHasLoaded) {
+    AdsTestGame game;
+    game.game.load("boot", ads_test::BOOT_SCENE); // the title asks at once, in its own start-up
+    game.adManager().LoadBanner();
+    EXPECT_FALSE(game.ads.isShowing(AdKind::Banner));
+    EXPECT_TRUE(game.runUntil([&] { return game.ads.isShowing(AdKind::Banner); }, 2.0));
+    game.adManager().HideBanner();
+    EXPECT_FALSE(game.ads.isShowing(AdKind::Banner));
+}
+
 TEST(AdManager, TheMediumRectangleUnlocksTheResultPanelsButtons) {
     AdsTestGame game;
     game.boot();
