@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int FRAME_MILLISECONDS = 16;
+constexpr int IDLE_MILLISECONDS = static_cast<int>(engine::GameClock::MAX_STEP * 1000);
 
 // The device's answers, with what the command line pins down.
 class PinnedDevice final : public engine::DeviceInfo {
@@ -83,9 +84,11 @@ bool DesktopApp::tick() {
     SDL_Event event;
     if (!options_.headless) {
         // An idle screen sleeps until something happens; one that only waits on the clock wakes
-        // at the frame rate, since no presented frame paces the loop then.
+        // at the frame rate, since no presented frame paces the loop then. Even asleep it wakes
+        // within the clock's longest step, so game time keeps up with real time (cool-downs).
         const bool idle = !engine_->isAnimating() && !options_.screenshot;
-        if (idle && SDL_WaitEventTimeout(&event, engine_->isWaitingOnTime() ? FRAME_MILLISECONDS : 250)) handle(event);
+        const int sleep = engine_->isWaitingOnTime() ? FRAME_MILLISECONDS : IDLE_MILLISECONDS;
+        if (idle && SDL_WaitEventTimeout(&event, sleep)) handle(event);
         while (SDL_PollEvent(&event)) handle(event);
     }
     const Uint64 now = SDL_GetTicks64();
