@@ -8,13 +8,13 @@
 #include "core/StageManager.h"
 #include "engine/playscript/FakeAdService.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using core_test::CoreTestGame;
+using test_support::setLanguage;
 
 namespace {
 
@@ -33,16 +33,6 @@ constexpr const char* CLEAR_SCENE = R"({"objects": [
       {"name": "btnClShareTwitter", "active": false, "components": [{"type": "Button"}]},
       {"name": "btnClShareLine", "active": false, "components": [{"type": "Button"}]}]}]}
 ]})";
-
-void setLanguage(const std::string& language) {
-    engine::Localization& localization = engine::Localization::instance();
-    localization.clear();
-    std::string error;
-    localization.loadFromText(R"({"languages": ["Japanese", "English", "Korean", "Chinese"], "texts": {}})",
-                              error);
-    ASSERT_TRUE(error.empty()) << error;
-    localization.setCurrentLanguage(language);
-}
 
 struct ClearPanel : ::testing::Test {
     CoreTestGame game;

@@ -8,13 +8,13 @@
 #include "core/StageManager.h"
 #include "engine/playscript/FakeAdService.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using core_test::CoreTestGame;
+using test_support::setLanguage;
 
 namespace {
 
@@ -41,16 +41,6 @@ constexpr const char* STAGE_SCENE = R"({"objects": [
       {"name": "btnGoShareTwitter", "active": false, "components": [{"type": "Button"}]},
       {"name": "btnGoShareLine", "active": false, "components": [{"type": "Button"}]}]}]}
 ]})";
-
-void setLanguage(const std::string& language) {
-    engine::Localization& localization = engine::Localization::instance();
-    localization.clear();
-    std::string error;
-    localization.loadFromText(R"({"languages": ["Japanese", "English", "Korean", "Chinese"], "texts": {}})",
-                              error);
-    ASSERT_TRUE(error.empty()) << error;
-    localization.setCurrentLanguage(language);
-}
 
 // How the interstitial stands when a way out is taken.
 struct AdState {

@@ -1,89 +1,45 @@
 // The paged scroll view, the tall-screen layout fixes, the picture animation and the debug aids.
+#include "../support/TestGame.h"
 #include "core/DebugTest.h"
 #include "core/GuiDebug.h"
 #include "core/SafeArea.h"
 #include "core/ScreenObjectManager.h"
 #include "core/SnapScrollView.h"
 #include "core/SpriteAnimation.h"
-#include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/FakePlatform.h"
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
-// A headless engine on a simulated phone screen, over a throw-away asset folder and store.
-class ScreenGame {
+// A test game on a simulated phone screen, over a throw-away asset folder, loading scenes from text.
+class ScreenGame : public test_support::TestGame {
 public:
     explicit ScreenGame(std::optional<engine::PixelSize> screen = std::nullopt) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests
-        root_ =
-            std::filesystem::temp_directory_path() / ("cc-layout-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "assets" / "scenes");
-        engine::EngineOptions options;
-        options.assetRoot = root_ / "assets";
-        options.dataDir = root_ / "data";
-        options.screen = screen;
-        options.drawFrames = false;
-        engine_ = std::make_unique<engine::Engine>(options, platform_.services());
+        test_support::Setup setup;
+        setup.screen = screen;
+        setup.drawFrames = false;
+        start(setup);
     }
-    ~ScreenGame() {
-        engine_.reset();
-        std::filesystem::remove_all(root_);
-    }
-    ScreenGame(const ScreenGame&) = delete;
-    ScreenGame& operator=(const ScreenGame&) = delete;
 
-    engine::Engine& engine() { return *engine_; }
     // A 4 × 2 picture.
     void writePicture(const std::string& assetPath) {
         static constexpr char PNG_4X2[] =
             "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0\x7f\xa8\x7d\x63\0\0\0\x12IDAT"
             "\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x19\x33\xa0\x0b\0\0\x0f\x21\x0f\xf1\x04\x37\xc6\x9f\0\0\0\0IEND"
             "\xae\x42\x60\x82";
-        const auto file = root_ / "assets" / (assetPath + ".png");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(PNG_4X2, sizeof PNG_4X2 - 1);
+        writeAsset(assetPath + ".png", std::string_view(PNG_4X2, sizeof PNG_4X2 - 1));
     }
     void load(const std::string& json) {
-        engine::SceneBuild build = engine_->loader().buildFromText("layout", json, "layout.json");
+        engine::SceneBuild build = engine().loader().buildFromText("layout", json, "layout.json");
         ASSERT_TRUE(build.scene) << build.error;
-        engine_->scenes().activate(std::move(build.scene));
+        engine().scenes().activate(std::move(build.scene));
     }
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* found = engine_->scenes().activeScene()->findByPath(path);
-        if (!found) throw std::runtime_error("no object at " + path);
-        return *found;
-    }
-    template <class T> T& component(const std::string& path) {
-        T* found = object(path).getComponent<T>();
-        if (!found) throw std::runtime_error("no " + std::string(T::TYPE_NAME) + " at " + path);
-        return *found;
-    }
-    void frame() { engine_->frame(engine::GameClock::FIXED_STEP); }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            frame();
-    }
-    void frames(double seconds) { frames(static_cast<int>(seconds / engine::GameClock::FIXED_STEP + 0.5)); }
-
-private:
-    std::filesystem::path root_;
-    engine::FakePlatform platform_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 // ---- the paged scroll view ----
@@ -114,7 +70,7 @@ struct Paging : ::testing::Test {
         game.frame();
         view->onEndDrag(finger);
     }
-    void settle() { game.frames(2.0); }
+    void settle() { game.run(2.0); }
 };
 
 TEST_F(Paging, ADragTurnsAtMostOnePageAndOnlyPastTheWeight) {
@@ -182,7 +138,7 @@ TEST_F(Paging, AFingerDragFollowsTheFingerThenTurnsThePage) {
     input.pointerUp(finger, screen(finger));
     EXPECT_FALSE(view->dragging);
     EXPECT_EQ(view->hIndex, 1);
-    game.frames(2.0);
+    game.run(2.0);
     EXPECT_EQ(x(), 0.5f);
 }
 
@@ -196,7 +152,7 @@ TEST(PagingVertical, EachAxisPagesByItsOwnPageCount) {
     EXPECT_FLOAT_EQ(view.hPerPage, 0.5f);
     EXPECT_FLOAT_EQ(view.vPerPage, 0.25f);
     view.ScrollTo(2, 3);
-    game.frames(2.0);
+    game.run(2.0);
     EXPECT_NEAR(view.normalizedPosition().x, 1.0f, 1e-5f);
     EXPECT_NEAR(view.normalizedPosition().y, 0.75f, 1e-5f);
 }
@@ -269,28 +225,28 @@ struct Animation : ::testing::Test {
 TEST_F(Animation, EachPictureWaitsItsIntervalThenTheAnimationFinishesOnTheLast) {
     open(R"(, "destroyOnFinished": true)");
     EXPECT_TRUE(animation->isInited);
-    game.frames(0.45);
+    game.run(0.45);
     EXPECT_EQ(shown(), "");
-    game.frames(0.1); // 0.55
+    game.run(0.1); // 0.55
     EXPECT_EQ(shown(), "anim/a");
     EXPECT_EQ(game.object("Anim").transform().size(), (engine::Vec2{4, 2})) << "at the picture's own size";
-    game.frames(0.2); // 0.75
+    game.run(0.2); // 0.75
     EXPECT_EQ(shown(), "anim/b");
     EXPECT_EQ(finished, 0);
-    game.frames(0.3); // 1.05
+    game.run(0.3); // 1.05
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(game.engine().scenes().activeScene()->findByPath("Anim"), nullptr) << "destroyed on finishing";
 }
 
 TEST_F(Animation, ALoopShowsTheLastPictureForTheFirstIntervalAndStartsOver) {
     open(R"(, "isLoop": true)");
-    game.frames(1.05);
+    game.run(1.05);
     EXPECT_EQ(shown(), "anim/c");
-    game.frames(0.4); // 1.45: still the last picture, not replaced at once by the first
+    game.run(0.4); // 1.45: still the last picture, not replaced at once by the first
     EXPECT_EQ(shown(), "anim/c");
-    game.frames(0.1); // 1.55
+    game.run(0.1); // 1.55
     EXPECT_EQ(shown(), "anim/a");
-    game.frames(3.0);
+    game.run(3.0);
     EXPECT_EQ(finished, 0);
 }
 

@@ -7,16 +7,15 @@
 #include "core/StageManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 using core_test::CoreTestGame;
+using test_support::setLanguage;
 
 namespace {
 
@@ -34,16 +33,6 @@ constexpr const char* SELECT_SCENE = R"({"objects": [
     {"name": "blocker", "components": [{"type": "Image", "color": [1, 1, 1, 0]}]}]}
 ]})";
 
-void setLanguage(const std::string& language) {
-    engine::Localization& localization = engine::Localization::instance();
-    localization.clear();
-    std::string error;
-    localization.loadFromText(R"({"languages": ["Japanese", "English", "Korean", "Chinese"], "texts": {}})",
-                              error);
-    ASSERT_TRUE(error.empty()) << error;
-    localization.setCurrentLanguage(language);
-}
-
 struct Transitions : ::testing::Test {
     CoreTestGame game;
 
@@ -52,43 +41,32 @@ struct Transitions : ::testing::Test {
             game.writeScene(scene, R"({"objects": []})");
         game.load("select", SELECT_SCENE);
     }
-    void frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / engine::GameClock::FIXED_STEP + 0.5); ++i)
-            game.frame();
-    }
-    std::string scene() { return game.scenes().activeSceneName(); }
-    // An object of the active scene by its path, shown or hidden.
-    engine::GameObject& at(const std::string& path) {
-        engine::GameObject* found = game.scenes().activeScene()->findByPath(path);
-        if (!found) throw std::runtime_error("no object at " + path);
-        return *found;
-    }
-    engine::GameObject& title() { return at("Canvas/Title"); }
-    engine::Text& label() { return *at("Canvas/Title/Panel/Label").getComponent<engine::Text>(); }
+    engine::GameObject& title() { return game.at("Canvas/Title"); }
+    engine::Text& label() { return *game.at("Canvas/Title/Panel/Label").getComponent<engine::Text>(); }
     float opacity() { return title().getComponent<engine::CanvasGroup>()->alpha; }
 };
 
 TEST_F(Transitions, TheSpecialStageTitleIsTheBattleCryAtSize100ThenSpLoads) {
     setLanguage("English");
     ScreenFader::Instance()->StartFade(25);
-    frames(0.05);
+    game.run(0.05);
     EXPECT_EQ(label().getText(), "") << "the title waits a tenth of a second";
-    frames(0.05);
+    game.run(0.05);
     EXPECT_EQ(label().getText(), "OK! Time to clockout work!");
     EXPECT_EQ(label().fontSize, 100);
     EXPECT_EQ(label().font, "fonts/title-en.ttf");
     EXPECT_TRUE(title().activeSelf());
     EXPECT_EQ(opacity(), 0.0f);
 
-    frames(0.1); // 0.1 s of the tween: 9 × 0.1
+    game.run(0.1); // 0.1 s of the tween: 9 × 0.1
     EXPECT_NEAR(opacity(), 0.9f, 1e-4f);
     game.frame(); // past a ninth of a second: fully shown, held at 1
     EXPECT_EQ(opacity(), 1.0f);
-    frames(0.8); // 1.0 s after StartFade
+    game.run(0.8); // 1.0 s after StartFade
     EXPECT_EQ(opacity(), 1.0f);
-    EXPECT_EQ(scene(), "select");
-    frames(0.1); // the tween's second ends 1.1 s after StartFade
-    EXPECT_EQ(scene(), "sp");
+    EXPECT_EQ(game.sceneName(), "select");
+    game.run(0.1); // the tween's second ends 1.1 s after StartFade
+    EXPECT_EQ(game.sceneName(), "sp");
 }
 
 TEST_F(Transitions, AStageTitleIsTheWordForStageAndTheNumberAtTheLabelsOwnSize) {
@@ -96,14 +74,14 @@ TEST_F(Transitions, AStageTitleIsTheWordForStageAndTheNumberAtTheLabelsOwnSize) 
     StageManager::StageNumber(3); // as the stage window's tap sets it
     ScreenFader::Instance()->StartFade(3);
     EXPECT_EQ(game.platform.events, std::vector<std::string>{"ST_03"}) << "the play starts at once";
-    frames(0.1);
+    game.run(0.1);
     EXPECT_EQ(label().getText(), "ステージ3");
     EXPECT_EQ(label().fontSize, 64);
     EXPECT_EQ(label().font, "fonts/title-ja.ttf");
-    frames(0.95);
-    EXPECT_EQ(scene(), "select");
-    frames(0.1);
-    EXPECT_EQ(scene(), "stage3");
+    game.run(0.95);
+    EXPECT_EQ(game.sceneName(), "select");
+    game.run(0.1);
+    EXPECT_EQ(game.sceneName(), "stage3");
 }
 
 TEST_F(Transitions, AFaderThatSurvivesTitlesTheNextScenesScreenWhoseOwnFaderGivesWay) {
@@ -120,35 +98,35 @@ TEST_F(Transitions, AFaderThatSurvivesTitlesTheNextScenesScreenWhoseOwnFaderGive
         EXPECT_EQ(sceneFader->enabled(), sceneFader == SceneFader::Instance());
     }
     kept->StartFade(5);
-    frames(0.25);
+    game.run(0.25);
     EXPECT_EQ(label().getText(), "Stage5") << "the title screen of the scene now shown";
     EXPECT_EQ(opacity(), 1.0f);
-    frames(1.0);
-    EXPECT_EQ(scene(), "stage5");
+    game.run(1.0);
+    EXPECT_EQ(game.sceneName(), "stage5");
 }
 
 TEST_F(Transitions, TheRoomFadeDarkensTheVeilToBlackOverASecondThenLoads) {
-    const engine::Image& veil = *at("Canvas/veil").getComponent<engine::Image>();
+    const engine::Image& veil = *game.at("Canvas/veil").getComponent<engine::Image>();
     SceneFader::Instance()->FadeOutToScene("stage10-1");
-    EXPECT_TRUE(at("Canvas/veil").activeSelf());
-    frames(0.5);
+    EXPECT_TRUE(game.at("Canvas/veil").activeSelf());
+    game.run(0.5);
     EXPECT_EQ(veil.color.r, 0.0f);
     EXPECT_NEAR(veil.color.a, 0.5f, 1e-4f);
-    frames(0.45);
-    EXPECT_EQ(scene(), "select");
-    frames(0.1);
-    EXPECT_EQ(scene(), "stage10-1");
+    game.run(0.45);
+    EXPECT_EQ(game.sceneName(), "select");
+    game.run(0.1);
+    EXPECT_EQ(game.sceneName(), "stage10-1");
 }
 
 TEST_F(Transitions, ADoorCanFadeItsOwnTapBlockerInstead) {
     SceneFader& fader = *SceneFader::Instance();
-    fader.setFadeTarget(&at("Canvas/blocker"));
+    fader.setFadeTarget(&game.at("Canvas/blocker"));
     fader.FadeOutToScene("stage10-1");
-    frames(0.95);
-    const engine::Color blocker = at("Canvas/blocker").getComponent<engine::Image>()->color;
+    game.run(0.95);
+    const engine::Color blocker = game.at("Canvas/blocker").getComponent<engine::Image>()->color;
     EXPECT_EQ(blocker.r + blocker.g + blocker.b, 0.0f);
     EXPECT_NEAR(blocker.a, 0.95f, 1e-4f);
-    EXPECT_FALSE(at("Canvas/veil").activeSelf());
+    EXPECT_FALSE(game.at("Canvas/veil").activeSelf());
 }
 
 } // namespace

@@ -1,10 +1,8 @@
-// A headless engine over the built game assets (the real StageMenu prefab, pictures, sounds, texts),
-// with a throw-away scenes folder and store, a fake device and a fake ad service, for the menu,
-// how-to and hint tests.
+// The test game for the menu, how-to and hint tests: the built game assets (the real StageMenu prefab,
+// pictures, sounds, texts) with a scenes folder of its own, and a fake ad service.
 #pragma once
 
-#include "engine/Engine.h"
-#include "engine/platform/FakePlatform.h"
+#include "../support/TestGame.h"
 #include "engine/playscript/FakeAdService.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -12,15 +10,10 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace menu_test {
 
@@ -34,89 +27,54 @@ inline const char* const STAGE_SCENE = R"({"objects": [
   {"prefab": "StageMenu", "name": "StageMenu"}
 ]})";
 
-class MenuTestGame {
+class MenuTestGame : public test_support::TestGame {
 public:
     explicit MenuTestGame(const std::string& language = "Japanese") {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() / ("cc-menu-" + std::to_string(::getpid()) + "-" +
-                                                          test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(root_);
         // the built assets, but a scenes folder of our own beside their prefabs
-        const std::filesystem::path built = CC_ASSET_DIR;
-        std::filesystem::create_directories(root_ / "assets" / "scenes");
-        for (const auto& entry : std::filesystem::directory_iterator(built))
-            if (entry.path().filename() != "scenes")
-                std::filesystem::create_directory_symlink(entry.path(),
-                                                          root_ / "assets" / entry.path().filename());
-        std::filesystem::create_directory_symlink(built / "scenes" / "prefabs",
-                                                  root_ / "assets" / "scenes" / "prefabs");
+        linkBuiltAssets();
+        std::filesystem::create_directory_symlink(builtAssets() / "scenes" / "prefabs",
+                                                  assets() / "scenes" / "prefabs");
         writeScene("select", R"({"objects": []})");
-
-        engine::EngineOptions options;
-        options.assetRoot = root_ / "assets";
-        options.dataDir = root_ / "data";
-        options.headless = true;
-        options.drawFrames = false; // nothing here looks at the screen
-        engine::Platform services = platform.services();
-        services.ads = &ads;
-        engine_ = std::make_unique<engine::Engine>(options, services);
+        test_support::Setup setup;
+        setup.drawFrames = false; // nothing here looks at the screen
+        setup.ads = &ads;
+        start(setup);
         setLanguage(language);
     }
-    ~MenuTestGame() {
-        engine_.reset();
-        std::filesystem::remove_all(root_);
-    }
-    MenuTestGame(const MenuTestGame&) = delete;
-    MenuTestGame& operator=(const MenuTestGame&) = delete;
-
-    engine::Engine& engine() { return *engine_; }
-    engine::SceneManager& scenes() { return engine_->scenes(); }
-    engine::KeyValueStore& store() { return engine_->store(); }
+    ~MenuTestGame() override { stop(); } // before the ad service it holds goes
 
     // The facility is one for the process: every test says which language it plays in.
     void setLanguage(const std::string& language) {
         engine::Localization::instance().setCurrentLanguage(language);
     }
 
-    void writeScene(const std::string& name, const std::string& json) {
-        std::ofstream(root_ / "assets" / "scenes" / (name + ".json")) << json;
-    }
+    // A scene with its first frame run: start() of everything.
     void load(const std::string& name = "stage_test", const std::string& json = STAGE_SCENE) {
         writeScene(name, json);
-        ASSERT_TRUE(scenes().loadSceneNow(name)) << scenes().lastError();
-        frame(); // the first frame: start() of everything
+        open(name);
     }
 
     // An object of the scene by name, hidden or not.
-    engine::GameObject& object(const std::string& name) {
+    engine::GameObject& object(const std::string& name) override {
         const auto found = scenes().findAllNamed(name, true);
         if (found.empty()) throw std::runtime_error("no object named " + name); // the test fails, naming it
         return *found.front();
     }
-    template <class T> T& component(const std::string& name) {
-        T* found = object(name).getComponent<T>();
-        if (!found) throw std::runtime_error(name + " has no such component");
-        return *found;
-    }
-    bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
     std::string picture(const std::string& name) { return component<engine::Image>(name).getSprite().path; }
     std::string text(const std::string& name) { return component<engine::Text>(name).getText(); }
     // Runs a button's tap actions, as a finger's tap would.
     void tap(const std::string& name) { component<engine::Button>(name).tap(); }
 
-    void frame() { engine_->frame(engine::GameClock::FIXED_STEP); }
-    void advance(double seconds) {
-        for (double passed = 0; passed < seconds - 1e-9; passed += engine::GameClock::FIXED_STEP)
-            frame();
-    }
+    // The whole number of frames nearest to `seconds`.
+    void advance(double seconds) { run(seconds); }
 
     // How often a sound of the table was played since the last call.
     int playedCount(const std::string& sound) {
-        const auto& log = engine_->audio().playedLog();
+        const auto& log = engine().audio().playedLog();
         const int count = static_cast<int>(std::count_if(log.begin(), log.end(), [&](const auto& play) {
             return std::filesystem::path(play.assetPath).stem() == sound;
         }));
-        engine_->audio().clearPlayedLog();
+        engine().audio().clearPlayedLog();
         return count;
     }
 
@@ -131,15 +89,10 @@ public:
         block.pixelSize = fontSize;
         block.lineSpacing = shape.lineSpacing;
         block.wrap = shape.wrap;
-        return engine_->renderer().measureText(block, object(label).transform().size().x);
+        return engine().renderer().measureText(block, object(label).transform().size().x);
     }
 
-    engine::FakePlatform platform;
     engine::FakeAdService ads;
-
-private:
-    std::filesystem::path root_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 } // namespace menu_test

@@ -1,19 +1,16 @@
-// A headless engine over a throw-away asset folder holding a few short clips (made with sox) laid out
-// like the game's effects and tunes, for the sound tests.
+// The test game for the sound tests: a throw-away asset folder holding a few short clips (made with sox)
+// laid out like the game's effects and tunes.
 #pragma once
 
-#include "engine/Engine.h"
+#include "../support/TestGame.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/platform/FakePlatform.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace sound_test {
 
@@ -23,52 +20,22 @@ constexpr const char* CLIPS[] = {"Sound/SE/stage/s_OK",        "Sound/SE/stage/s
                                  "Sound/SE/stage/s_door_open", "Audio/BGM/BGM192_take2",
                                  "Audio/BGM/s_SP_dungeon",     "Audio/BGM/s_END"};
 
-class SoundTestGame {
+class SoundTestGame : public test_support::TestGame {
 public:
     SoundTestGame() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() / ("cc-sound-" + std::to_string(::getpid()) + "-" +
-                                                          test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "assets" / "scenes");
         made_ = Clips::made();
-        if (made_)
-            std::filesystem::copy(Clips::root(), root_ / "assets", std::filesystem::copy_options::recursive);
-        engine::EngineOptions options;
-        options.assetRoot = root_ / "assets";
-        options.dataDir = root_ / "data";
-        options.headless = true;
-        engine_ = std::make_unique<engine::Engine>(options, platform.services());
+        if (made_) std::filesystem::copy(Clips::root(), assets(), std::filesystem::copy_options::recursive);
+        start();
     }
-    ~SoundTestGame() {
-        engine_.reset();
-        std::filesystem::remove_all(root_);
-    }
-    SoundTestGame(const SoundTestGame&) = delete;
-    SoundTestGame& operator=(const SoundTestGame&) = delete;
 
     // False when sox is missing; the test should skip.
     bool hasClips() const { return made_; }
 
-    engine::Engine& engine() { return *engine_; }
-    engine::KeyValueStore& store() { return engine_->store(); }
-    const std::deque<engine::AudioBackend::PlayRecord>& played() { return engine_->audio().playedLog(); }
+    const std::deque<engine::AudioBackend::PlayRecord>& played() { return engine().audio().playedLog(); }
     // What would be heard now.
     std::vector<engine::SilentAudioBackend::Playing> heard() {
-        return static_cast<engine::SilentAudioBackend&>(engine_->audio()).playing();
+        return static_cast<engine::SilentAudioBackend&>(engine().audio()).playing();
     }
-
-    void load(const std::string& name, const std::string& json) {
-        std::ofstream(root_ / "assets" / "scenes" / (name + ".json")) << json;
-        ASSERT_TRUE(engine_->scenes().loadSceneNow(name)) << engine_->scenes().lastError();
-    }
-    void frame() { engine_->frame(engine::GameClock::FIXED_STEP); }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / engine::GameClock::FIXED_STEP + 0.5); ++i)
-            frame();
-    }
-
-    engine::FakePlatform platform;
 
 private:
     // The clips, made once a run and copied into each test's folder.
@@ -98,9 +65,7 @@ private:
         bool made_ = false;
     };
 
-    std::filesystem::path root_;
     bool made_ = false;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 } // namespace sound_test
