@@ -5,12 +5,12 @@ namespace {
 constexpr ItemDic ITEM_DIC_JA = makeItemDicToName(Const::POP_ITEM_ST16_WAKAME, Const::POP_ITEM_SP_TAISYOKU);
 } // namespace
 
-constinit const ItemDic Const::ItemDicToName = ITEM_DIC_JA;
+template <> constinit const ItemDic LanguageTable<Const>::ItemDicToName = ITEM_DIC_JA;
 constinit const ItemNumberDic Const::ItemDicToNumber = invertItemDic(ITEM_DIC_JA);
 
 // clang-format off
 
-constinit const ItemTexts Const::ItemName = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<Const>::ItemName = std::to_array<std::string_view>({
     "釣り竿",
     "バナナ",
     "栄養ドリンク",
@@ -45,7 +45,7 @@ constinit const ItemTexts Const::ItemName = std::to_array<std::string_view>({
     "退職届",
 });
 
-constinit const ItemTexts Const::ItemDetail = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<Const>::ItemDetail = std::to_array<std::string_view>({
     "フリマアプリに出品すればそこそこの値段で売れそうだぞ。",
     "フィリピン産。食べ頃を見計らっていたら、放置しすぎてちょっと傷んでしまったぞ。",
     "ビタミンB群たっぷりの栄養ドリンクだ。企業戦士には必須アイテムと言えるだろう。",

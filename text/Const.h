@@ -6,7 +6,7 @@
 
 #include "text/ConstShared.h"
 
-struct Const : ConstShared {
+struct Const : LanguageTable<Const> {
     // The special stage's stage number (scene "sp").
     static constexpr int STAGE_SP = 25;
 
@@ -73,14 +73,10 @@ struct Const : ConstShared {
     static constexpr std::string_view PATH_BGM = "Audio/BGM";
     static constexpr std::string_view PATH_MAP = "Levels/map";
 
-    // Items: number -> identifier, identifier -> number (0 for none), names and descriptions.
-    static const ItemDic ItemDicToName;
+    // Identifier -> item number (0 for none), the inverse of ItemDicToName.
     static const ItemNumberDic ItemDicToNumber;
-    static const ItemTexts ItemName;
-    static const ItemTexts ItemDetail;
 
-    // Hints keyed "stage_hint" ("4_3"); hints per stage at index stage - 1, the special stage last.
-    static const HintTable HintDic;
+    // Hints per stage at index stage - 1, the special stage last.
     static const std::array<int, 25> HintCountList;
 
     // The two how-to pages in every language.
@@ -92,19 +88,4 @@ struct Const : ConstShared {
     static const std::string_view howtoMsg2_KO;
     static const std::string_view howtoMsg1_ZH;
     static const std::string_view howtoMsg2_ZH;
-
-    // Special stage: what the dungeon's people say, the battle's command and turn texts.
-    static const std::string_view MSG_WORK1;
-    static const std::string_view MSG_WORK2;
-    static const std::string_view MSG_ITEM;
-    static const std::string_view MSG_ESCAPE;
-    static const std::string_view MSG_CMD1;
-    static const std::string_view MSG_CMD2;
-    static const std::string_view BATTLE_LOSE;
-    static const std::string_view MSG_FATHER;
-    static const std::string_view MSG_TEACHER;
-    static const std::string_view MSG_FRIEND;
-    static const std::string_view MSG_MOTHER;
-    static const BattleMsgs ESCAPE_BOSS_MSG;
-    static const BattleMsgs ENEMY_MSG;
 };

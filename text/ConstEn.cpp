@@ -1,11 +1,12 @@
 // English item dictionary, names and descriptions; lists are indexed by item number - 1.
 #include "text/ConstEn.h"
 
-constinit const ItemDic ConstEn::ItemDicToName =
+template <>
+constinit const ItemDic LanguageTable<ConstEn>::ItemDicToName =
     makeItemDicToName(ConstEn::POP_ITEM_ST16_WAKAME, ConstEn::POP_ITEM_SP_TAISYOKU);
 
 // clang-format off
-constinit const ItemTexts ConstEn::ItemName = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<ConstEn>::ItemName = std::to_array<std::string_view>({
     "Fishing rod",
     "Bananas",
     "Energy drink",
@@ -40,7 +41,7 @@ constinit const ItemTexts ConstEn::ItemName = std::to_array<std::string_view>({
     "Letter of resignation",
 });
 
-constinit const ItemTexts ConstEn::ItemDetail = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<ConstEn>::ItemDetail = std::to_array<std::string_view>({
     "If you ever decide to sell it online, you'll probably get a decent price.",
     "Product of the Philippines. They were bought when ripe, then left to sit a little too long, so now they've gone kind of bad.",
     "An energy drink high in B vitamins. This is a must-have item for any corporate warrior.",

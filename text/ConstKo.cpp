@@ -1,11 +1,12 @@
 // Korean item dictionary, names and descriptions; lists are indexed by item number - 1.
 #include "text/ConstKo.h"
 
-constinit const ItemDic ConstKo::ItemDicToName =
+template <>
+constinit const ItemDic LanguageTable<ConstKo>::ItemDicToName =
     makeItemDicToName(ConstKo::POP_ITEM_ST16_WAKAME, ConstKo::POP_ITEM_SP_TAISYOKU);
 
 // clang-format off
-constinit const ItemTexts ConstKo::ItemName = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<ConstKo>::ItemName = std::to_array<std::string_view>({
     "낚시대",
     "바나나",
     "에너지 드링크",
@@ -40,7 +41,7 @@ constinit const ItemTexts ConstKo::ItemName = std::to_array<std::string_view>({
     "사직서",
 });
 
-constinit const ItemTexts ConstKo::ItemDetail = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<ConstKo>::ItemDetail = std::to_array<std::string_view>({
     "프리마켓 앱에 출품하면 그런 대로의 가격으로 팔릴 듯 하군.",
     "필리핀산. 먹을 때를 가늠하다가, 너무 방치해서 조금 상해버렸어.",
     "비타민 B군이 가득 담긴 에너지 드링크다. 기업전사에게는 필수 아이템이라고 할 수 있겠지.",

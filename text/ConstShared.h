@@ -1,4 +1,5 @@
-// Members that the four text tables share: item identifiers, table types and the enemy's damage.
+// Members that the four text tables share: item identifiers, table types, the enemy's damage and
+// the list of texts every language defines.
 #pragma once
 
 #include <array>
@@ -103,3 +104,31 @@ constexpr ItemNumberDic invertItemDic(const ItemDic& dic) {
         entries[i++] = {identifier, number};
     return ItemNumberDic(entries);
 }
+
+// The texts that every language defines, declared once. Each language's table derives from its
+// own instantiation (`struct ConstEn : LanguageTable<ConstEn>`) and its source files define the
+// members as explicit specialisations, so every language gets distinct objects under the same names.
+template <class Language> struct LanguageTable : ConstShared {
+    // Items: number -> identifier, names and descriptions, indexed by item number - 1.
+    static const ItemDic ItemDicToName;
+    static const ItemTexts ItemName;
+    static const ItemTexts ItemDetail;
+
+    // Hints keyed "stage_hint" ("4_3").
+    static const HintTable HintDic;
+
+    // Special stage: what the dungeon's people say, the battle's command and turn texts.
+    static const std::string_view MSG_WORK1;
+    static const std::string_view MSG_WORK2;
+    static const std::string_view MSG_ITEM;
+    static const std::string_view MSG_ESCAPE;
+    static const std::string_view MSG_CMD1;
+    static const std::string_view MSG_CMD2;
+    static const std::string_view BATTLE_LOSE;
+    static const std::string_view MSG_FATHER;
+    static const std::string_view MSG_TEACHER;
+    static const std::string_view MSG_FRIEND;
+    static const std::string_view MSG_MOTHER;
+    static const BattleMsgs ESCAPE_BOSS_MSG;
+    static const BattleMsgs ENEMY_MSG;
+};

@@ -1,11 +1,12 @@
 // Chinese item dictionary, names and descriptions; lists are indexed by item number - 1.
 #include "text/ConstZh.h"
 
-constinit const ItemDic ConstZh::ItemDicToName =
+template <>
+constinit const ItemDic LanguageTable<ConstZh>::ItemDicToName =
     makeItemDicToName(ConstZh::POP_ITEM_ST16_WAKAME, ConstZh::POP_ITEM_SP_TAISYOKU);
 
 // clang-format off
-constinit const ItemTexts ConstZh::ItemName = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<ConstZh>::ItemName = std::to_array<std::string_view>({
     "钓竿",
     "香蕉",
     "营养剂",
@@ -40,7 +41,7 @@ constinit const ItemTexts ConstZh::ItemName = std::to_array<std::string_view>({
     "辞职申请",
 });
 
-constinit const ItemTexts ConstZh::ItemDetail = std::to_array<std::string_view>({
+template <> constinit const ItemTexts LanguageTable<ConstZh>::ItemDetail = std::to_array<std::string_view>({
     "拿到卖二手物的APP上摆着的话，能卖个好价钱。",
     "原产地菲律宾。本来还在考虑何时吃掉比较好，却发现放的太久发黑了。",
     "维他命B满点的营养剂。据说是每个企业战士的必备物品。",

@@ -8,7 +8,7 @@
 #include "text/LangTexts.h"
 
 // clang-format off
-constinit const HintTable Const::HintDic = {{
+template <> constinit const HintTable LanguageTable<Const>::HintDic = {{
     {"1_1", "どこかに鍵が隠されていないかな？"},
     {"2_1", "鍵を手前まで持ってこよう。"},
     {"2_2", "釣り竿で鍵が釣れそうだ。"},
@@ -62,7 +62,7 @@ constinit const HintTable Const::HintDic = {{
     {"24_2", "\"Ｃ\"の向きと人物・ぬいぐるみの向きを揃えてみよう！"},
 }};
 
-constinit const HintTable ConstEn::HintDic = {{
+template <> constinit const HintTable LanguageTable<ConstEn>::HintDic = {{
     {"1_1", "Is there a key hidden somewhere?"},
     {"2_1", "Move the key so that it's in front of you."},
     {"2_2", "You should be able to catch the key with a fishing rod."},
@@ -116,7 +116,7 @@ constinit const HintTable ConstEn::HintDic = {{
     {"24_2", "Match the way the character or plushie is facing with the way the opening in the C is facing."},
 }};
 
-constinit const HintTable ConstKo::HintDic = {{
+template <> constinit const HintTable LanguageTable<ConstKo>::HintDic = {{
     {"1_1", "어딘가에 열쇠가 숨겨져 있지 않을까?"},
     {"2_1", "얼쇠를 나에게 가져 오자."},
     {"2_2", "낚시대에 열쇠가 낚일 것 같다."},
@@ -170,7 +170,7 @@ constinit const HintTable ConstKo::HintDic = {{
     {"24_2", "\"C\"의 끊어진 방향과 캐릭터&봉제 인형의 방향을 맞춰 봅시다."},
 }};
 
-constinit const HintTable ConstZh::HintDic = {{
+template <> constinit const HintTable LanguageTable<ConstZh>::HintDic = {{
     {"1_1", "有没有哪里藏着钥匙呢？"},
     {"2_1", "把钥匙拿过来吧。"},
     {"2_2", "用钓竿似乎能钓到钥匙。"},
