@@ -1,4 +1,4 @@
-// An RGBA colour with channels from 0 to 1.
+// An RGBA colour with channels from 0 to 1, straight alpha; scenes, components and drawing share it.
 #pragma once
 
 namespace engine {

@@ -1,15 +1,12 @@
 // Plain values the drawing layer speaks: colours, sizes, rectangles and the quad of one draw call.
 #pragma once
 
+#include "engine/core/Color.h"
+
 namespace engine {
 
-// Colour components 0..1, straight (not premultiplied) alpha.
-struct Rgba {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-};
+// Colour components 0..1, straight (not premultiplied) alpha: the engine's one colour type.
+using Rgba = Color;
 
 struct PixelSize {
     int width = 0;

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-Rgba rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
-
 // The quad of a rectangle of `size` around a pivot, placed by the object's world transform.
 DrawQuad quadOf(const DrawItem& item, Vec2 localPivotPoint, Vec2 size, Vec2 pivot, Color color) {
     const Affine2D& m = item.world;
@@ -29,7 +27,7 @@ DrawQuad quadOf(const DrawItem& item, Vec2 localPivotPoint, Vec2 size, Vec2 pivo
     quad.rotation = std::atan2(m.c, m.a) * 180.0f / std::numbers::pi_v<float>;
     quad.scaleX = mirrored ? -scaleX : scaleX;
     quad.scaleY = scaleY;
-    quad.color = rgba(color);
+    quad.color = color;
     quad.opacity = item.alpha;
     return quad;
 }
