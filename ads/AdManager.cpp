@@ -29,20 +29,6 @@ std::string formatSeconds(float seconds) {
     return out.str();
 }
 
-const char* kindName(AdKind kind) {
-    switch (kind) {
-    case AdKind::Banner:
-        return "banner";
-    case AdKind::Rectangle:
-        return "rectangle";
-    case AdKind::Interstitial:
-        return "interstitial";
-    case AdKind::Rewarded:
-        return "rewarded";
-    }
-    return "ad";
-}
-
 void playMusic(std::string_view tune) {
     BgmManager::Play(std::string(tune));
 }
@@ -316,7 +302,7 @@ void AdManager::onAdHidden(AdKind kind) {
 void AdManager::onAdImpression(AdKind kind) {
     if (!analyticsStarted_) return;
     if (engine::Analytics* analytics = engine::Engine::current().platform().analytics)
-        analytics->sendEvent("ad_impression", {{"type", "impression"}, {"ad", kindName(kind)}});
+        analytics->sendEvent("ad_impression", {{"type", "impression"}, {"ad", engine::adKindName(kind)}});
 }
 
 // ---- play log ----

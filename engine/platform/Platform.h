@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -60,6 +62,10 @@ public:
 // What the ad service shows. Loading takes time and may fail; its events arrive on the main
 // loop, in the order a mediation service gives them.
 enum class AdKind { Banner, Rectangle, Interstitial, Rewarded };
+
+// "banner", "rectangle", "interstitial", "rewarded": the names logs and playscripts use.
+std::string_view adKindName(AdKind kind);
+std::optional<AdKind> adKindFromName(std::string_view name);
 
 struct AdEvents {
     std::function<void(AdKind)> onLoaded;

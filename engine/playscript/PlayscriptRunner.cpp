@@ -64,14 +64,6 @@ std::string normalPicturePath(std::string_view path) {
     return std::string(path);
 }
 
-std::optional<AdKind> adKindFromName(std::string_view name) {
-    if (name == "banner") return AdKind::Banner;
-    if (name == "rectangle") return AdKind::Rectangle;
-    if (name == "interstitial") return AdKind::Interstitial;
-    if (name == "rewarded") return AdKind::Rewarded;
-    return std::nullopt;
-}
-
 // What the player sees of an object: where it shows on screen, or why it does not.
 struct Sight {
     std::optional<Rect> visible; // the part inside the canvas and every mask above it

@@ -28,20 +28,6 @@ constexpr const char* SETTINGS = R"({"siblingApps": [
   {"linkName": "two", "androidUrl": "https://store.test/app2", "name": {"English": "App Two"}}
 ]})";
 
-const char* kindName(AdKind kind) {
-    switch (kind) {
-    case AdKind::Banner:
-        return "banner";
-    case AdKind::Rectangle:
-        return "rectangle";
-    case AdKind::Interstitial:
-        return "interstitial";
-    case AdKind::Rewarded:
-        break;
-    }
-    return "rewarded";
-}
-
 // An engine that does not draw (the rewarded video runs for many frames) with the service in place,
 // recording its events as "displayed interstitial", "reward", ….
 struct World {
@@ -69,7 +55,7 @@ struct World {
         engine = std::make_unique<engine::Engine>(options, services);
         engine::Localization::instance().setCurrentLanguage("English");
         const auto record = [this](const char* what) {
-            return [this, what](AdKind kind) { events.push_back(std::string(what) + " " + kindName(kind)); };
+            return [this, what](AdKind kind) { events.push_back(std::string(what) + " " + std::string(engine::adKindName(kind))); };
         };
         engine::AdEvents handlers;
         handlers.onLoaded = record("loaded");
@@ -107,7 +93,7 @@ struct World {
 
 TEST(HouseAds, LoadingTakesBetweenHalfASecondAndASecondAndAHalf) {
     for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) {
-        SCOPED_TRACE(kindName(kind));
+        SCOPED_TRACE(engine::adKindName(kind));
         World world;
         world.ads.load(kind, "unit");
         world.advance(HouseAdService::LOAD_SECONDS_MIN - 0.05);
@@ -115,7 +101,7 @@ TEST(HouseAds, LoadingTakesBetweenHalfASecondAndASecondAndAHalf) {
         EXPECT_TRUE(world.events.empty());
         world.advance(HouseAdService::LOAD_SECONDS_MAX - HouseAdService::LOAD_SECONDS_MIN + 0.1);
         EXPECT_TRUE(world.ads.isReady(kind));
-        EXPECT_EQ(world.takeEvents(), (std::vector<std::string>{std::string("loaded ") + kindName(kind)}));
+        EXPECT_EQ(world.takeEvents(), (std::vector<std::string>{"loaded " + std::string(engine::adKindName(kind))}));
     }
 }
 
