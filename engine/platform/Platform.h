@@ -50,7 +50,8 @@ class Analytics {
 public:
     virtual ~Analytics() = default;
     // One event: its name and any further fields.
-    virtual void sendEvent(const std::string& name, const nlohmann::json& fields = nlohmann::json::object()) = 0;
+    virtual void sendEvent(const std::string& name,
+                           const nlohmann::json& fields = nlohmann::json::object()) = 0;
 };
 
 class Attribution {

@@ -55,7 +55,9 @@ struct World {
         engine = std::make_unique<engine::Engine>(options, services);
         engine::Localization::instance().setCurrentLanguage("English");
         const auto record = [this](const char* what) {
-            return [this, what](AdKind kind) { events.push_back(std::string(what) + " " + std::string(engine::adKindName(kind))); };
+            return [this, what](AdKind kind) {
+                events.push_back(std::string(what) + " " + std::string(engine::adKindName(kind)));
+            };
         };
         engine::AdEvents handlers;
         handlers.onLoaded = record("loaded");
@@ -101,7 +103,8 @@ TEST(HouseAds, LoadingTakesBetweenHalfASecondAndASecondAndAHalf) {
         EXPECT_TRUE(world.events.empty());
         world.advance(HouseAdService::LOAD_SECONDS_MAX - HouseAdService::LOAD_SECONDS_MIN + 0.1);
         EXPECT_TRUE(world.ads.isReady(kind));
-        EXPECT_EQ(world.takeEvents(), (std::vector<std::string>{"loaded " + std::string(engine::adKindName(kind))}));
+        EXPECT_EQ(world.takeEvents(),
+                  (std::vector<std::string>{"loaded " + std::string(engine::adKindName(kind))}));
     }
 }
 
