@@ -20,38 +20,24 @@ namespace {
 class ProbeStage : public StageAction {
     ENGINE_COMPONENT(ProbeStage)
 public:
-    engine::ObjectHandle slot;
-    bool hideOnDrop = false;
-    bool needsStageManager = false;
-    engine::Vec2 slotPos;
+    ENGINE_FIELD(engine::ObjectHandle, slot);
+    ENGINE_OPTIONAL_FIELD(bool, hideOnDrop, false);
+    ENGINE_OPTIONAL_FIELD(bool, needsStageManager, false);
     std::vector<std::string> drops;
     int resets = 0;
 
-    static void describe(engine::TypeBuilder<ProbeStage>& t) {
-        describeCommon(t);
-        t.field("slot", &ProbeStage::slot)
-            .field("hideOnDrop", &ProbeStage::hideOnDrop)
-            .field("needsStageManager", &ProbeStage::needsStageManager);
-    }
     void awake() override {
         if (needsStageManager) ensureStageManager();
-        slotPos = saveStartAndHide(slot);
+        itemList.setSlots({slot});
         slot->show(); // as if the item had just been got
     }
-    void ItemUseAction(const std::string&, const std::string& target, const std::string& tag,
-                       const std::string&) {
-        drops.push_back(target + " by " + tag);
+    void ItemUseAction(const ItemDrop& drop) override {
+        drops.push_back(drop.target + " by " + drop.tag);
         if (hideOnDrop) slot->hide();
     }
-    void ResetSlotPos() {
+    void ResetItemPos() override {
         ++resets;
-        putBack(slot, slotPos);
-    }
-
-protected:
-    void registerHandlers(ActionManager& actions) override {
-        actions.AddCallback({*this, &ProbeStage::ResetSlotPos});
-        actions.AddAction({*this, &ProbeStage::ItemUseAction});
+        StageAction::ResetItemPos();
     }
 };
 ENGINE_REGISTER_COMPONENT(ProbeStage)
@@ -60,9 +46,10 @@ ENGINE_REGISTER_COMPONENT(ProbeStage)
 std::string dragScene(bool hideOnDrop) {
     return std::string(R"({"objects": [
   {"name": "Manager", "tag": "Manager", "components": [{"type": "ActionManager"},
-    {"type": "ProbeStage", "slot": "Canvas/Bar/item", "hideOnDrop": )") +
+    {"type": "ProbeStage", "slot": "Canvas/Bar/item", "gameOverlap": "Canvas/Blocker", "hideOnDrop": )") +
            (hideOnDrop ? "true" : "false") + R"(}]},
   {"name": "Canvas", "rect": {"stretch": true}, "children": [
+    {"name": "Blocker", "active": false},
     {"name": "Other", "rect": {"pos": [0, 0], "size": [200, 200]}, "components": [{"type": "Image"}, {"type": "Trigger2D"}]},
     {"name": "Target", "rect": {"pos": [0, 400], "size": [300, 300]}, "components": [{"type": "Image"}, {"type": "Trigger2D"}]},
     {"name": "Bar", "rect": {"pos": [0, -800], "size": [1080, 240]}, "components": [{"type": "Image"}], "children": [
@@ -133,7 +120,7 @@ TEST_F(SlotDrag, TheHandlersAreRegisteredEachTimeTheScriptBecomesActive) {
 TEST(StageScene, OnlyTheObjectTaggedManagerIsTheHub) {
     StageTestGame game{StageTestGame::Assets::Scratch};
     game.load("untagged", R"({"objects": [
-      {"name": "Manager", "components": [{"type": "ActionManager"}, {"type": "ProbeStage", "slot": "Canvas/item"}]},
+      {"name": "Manager", "components": [{"type": "ActionManager"}, {"type": "ProbeStage", "slot": "Canvas/item", "gameOverlap": "Canvas"}]},
       {"name": "Canvas", "rect": {"stretch": true}, "children": [{"name": "item", "components": [{"type": "Image"}]}]}]})");
     game.component<ActionManager>("Manager").ResetItem();
     EXPECT_EQ(game.component<ProbeStage>("Manager").resets, 0);
@@ -149,7 +136,7 @@ TEST(StageScene, AStagePlayedWithoutAStageManagerMakesOneAndOnlyThen) {
         return count;
     };
     const std::string stage = R"({"name": "Stage", "components": [
-        {"type": "ProbeStage", "slot": "Canvas/item", "needsStageManager": true}]},
+        {"type": "ProbeStage", "slot": "Canvas/item", "gameOverlap": "Canvas", "needsStageManager": true}]},
       {"name": "Canvas", "rect": {"stretch": true}, "children": [{"name": "item", "components": [{"type": "Image"}]}]})";
     {
         StageTestGame game{StageTestGame::Assets::Scratch};
