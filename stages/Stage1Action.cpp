@@ -6,7 +6,6 @@ void Stage1Action::awake() {
     itemList.setSlots({item});
     // the door is drawn over its neighbours
     door->setAsLastSibling();
-    findManagers();
     hideItemPop();
     key->hide();
 }

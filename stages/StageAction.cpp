@@ -30,6 +30,7 @@ bool approximately(float a, float b) {
 // ---- registration, the drop and the reset ----
 
 void StageAction::onEnable() {
+    findManagers();
     engine::GameObject* manager = taggedManager();
     if (!manager) return;
     auto* actions = manager->getComponent<ActionManager>();
@@ -63,6 +64,7 @@ void StageAction::findManagers() {
 }
 
 void StageAction::hideItemPop() {
+    findManagers(); // before the script is active
     if (itemManager) itemManager->hideItemPop();
 }
 

@@ -42,7 +42,7 @@ public:
 
     // ---- the fields every stage shares ----
     ENGINE_FIELD(engine::ObjectHandle, gameOverlap); // the tap blocker; hidden when the scene starts
-    // Taken by findManagers() when the scene leaves them out:
+    // Taken from the scene when it leaves them out, once the script is active:
     ENGINE_OPTIONAL_FIELD(engine::ComponentHandle<ItemManager>, itemManager); // the "Manager" object's
     ENGINE_OPTIONAL_FIELD(engine::ObjectHandle, clearManager); // the "Manager", asked for its ClearManager
     ENGINE_OPTIONAL_FIELD(engine::ObjectHandle,
@@ -57,8 +57,9 @@ public:
     // argument) calls StageAction::describe(t) first.
     template <class T> static void describe(engine::TypeBuilder<T>& t) { t.template declared<StageAction>(); }
 
-    // Registers ResetItemPos and ItemUseAction, each time the script becomes active; nothing
-    // without a "Manager". A stage that overrides onEnable calls this one.
+    // Finds the managers the scene left unset, then registers ResetItemPos and ItemUseAction,
+    // each time the script becomes active; nothing without a "Manager". A stage that overrides
+    // onEnable calls this one.
     void onEnable() override;
 
     // ---- the drop and the reset, called by the scene's ActionManager ----
@@ -69,9 +70,6 @@ public:
 
 protected:
     // ---- the common start-up, in awake() ----
-    // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for
-    // whatever the scene left unset.
-    void findManagers();
     // Stages 1-3 close the item pop-up themselves rather than trusting the scene.
     void hideItemPop();
     // From stage 3 on, a stage played straight from the editor or a test still has a StageManager.
@@ -153,6 +151,9 @@ protected:
     static void fadeToRoom(std::string_view scene);
 
 private:
+    // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for
+    // whatever the scene left unset.
+    void findManagers();
     void onDrop(const std::string& item, const std::string& target, const std::string& tag,
                 const std::string& targetTag);
     ClearManager* findClearManager() const;
