@@ -33,8 +33,8 @@ void ItemSlotList::putBackIf(const std::function<bool(std::size_t index)>& test)
             object->transform().setLocalPosition(slots_[i].home);
 }
 
-void ItemSlotList::addKnownItem(std::string entry, engine::Sprite picture) {
-    known_.emplace_back(std::move(entry), std::move(picture));
+void ItemSlotList::addKnownItem(std::string_view entry, engine::Sprite picture) {
+    known_.emplace_back(entry, std::move(picture));
 }
 
 void ItemSlotList::addItem(std::string_view entry) {

@@ -40,7 +40,7 @@ public:
 
     // ---- the entries ----
     // An entry name the stage hands out and the picture its slot shows.
-    void addKnownItem(std::string entry, engine::Sprite picture);
+    void addKnownItem(std::string_view entry, engine::Sprite picture);
 
     // Empties the list (the slot objects stay as they are).
     void clear() { items_.clear(); }

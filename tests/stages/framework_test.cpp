@@ -221,6 +221,52 @@ TEST(SlotList, EntriesFillTheFirstEmptiedSlotAndShowTheirPictureAndTag) {
     EXPECT_EQ(game.picture("Bar/item2").path, "pics/drink");
 }
 
+TEST(SlotList, SlotsGoHomeAllOneOrByATestAndAnEntryIsFoundInTheLastSlotHoldingIt) {
+    StageTestGame game{StageTestGame::Assets::Scratch};
+    game.load("homes", R"({"objects": [{"name": "Bar", "children": [
+      {"name": "item1", "rect": {"pos": [-400, 0]}, "components": [{"type": "Image"}]},
+      {"name": "item2", "rect": {"pos": [-200, 0]}, "components": [{"type": "Image"}]},
+      {"name": "item3", "rect": {"pos": [0, 0]}, "components": [{"type": "Image"}]}]}]})");
+    const char* const names[] = {"Bar/item1", "Bar/item2", "Bar/item3"};
+    ItemSlotList list;
+    list.setSlots({&game.object(names[0]), &game.object(names[1]), &game.object(names[2])});
+    for (const char* name : names)
+        EXPECT_FALSE(game.object(name).activeSelf()) << name << " is hidden until its item is got";
+
+    const auto scatter = [&] {
+        for (const char* name : names)
+            game.object(name).transform().setLocalPosition({300, 300});
+    };
+    const auto atHome = [&] {
+        std::string homes;
+        for (const char* name : names)
+            homes += game.object(name).transform().localPosition() == engine::Vec2{300, 300} ? "-" : "h";
+        return homes;
+    };
+    scatter();
+    list.putBack();
+    EXPECT_EQ(atHome(), "hhh");
+    EXPECT_EQ(game.object("Bar/item2").transform().localPosition(), (engine::Vec2{-200, 0}));
+    scatter();
+    list.putBack(1);
+    EXPECT_EQ(atHome(), "-h-");
+    scatter();
+    list.putBackIf([](std::size_t slot) { return slot != 1; });
+    EXPECT_EQ(atHome(), "h-h");
+
+    list.addKnownItem("item/bear_l", {"pics/bear"});
+    list.addKnownItem("item/icon", {"pics/icon"});
+    EXPECT_EQ(&list.slotOf("item/bear_l"), &game.object("Bar/item1")) << "nothing held: the first slot";
+    for (const char* entry : {"item/icon", "item/bear_l", "item/icon", "item/bear_l"})
+        list.addItem(entry);
+    EXPECT_EQ(&list.slotOf("item/icon"), &game.object("Bar/item3"));
+    EXPECT_EQ(&list.slotOf("item/bear_l"), &game.object("Bar/item3")) << "past the last slot, the last one";
+    list.deleteItem("item/bear_l");
+    EXPECT_EQ(&list.slotOf("item/bear_l"), &game.object("Bar/item1"));
+    EXPECT_TRUE(list.holds("item/icon"));
+    EXPECT_FALSE(list.holds("item/bear_l"));
+}
+
 TEST(StagePages, TheRightEndIsOneUpToAFewFloatSteps) {
     struct Case {
         float position;
