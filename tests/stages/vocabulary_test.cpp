@@ -1,5 +1,5 @@
 // The helpers stage scripts are written in, on the real stage HUD: lockers and doors, the item get
-// through the slot list, the timed ends and a cancelled move.
+// through the slot list, the timed ends, a cancelled move and the way into the next room.
 #include "StageTestGame.h"
 
 #include "stages/StageAction.h"
@@ -42,6 +42,7 @@ public:
     void onTapExit() { stageClearAfter(0.1, 1, STAGE); }
     void onTapMove() { move = moveBy(locker, {0.0f, 300.0f}, 1.0); }
     void onTapStop() { cancelTween(move); }
+    void onTapRoomDoor() { fadeToRoom("room2"); }
 };
 ENGINE_REGISTER_COMPONENT(VocabularyStage)
 
@@ -50,6 +51,8 @@ constexpr const char* SCENE = R"({"objects": [
    "children": [
     {"name": "locker", "rect": {"pos": [-200, 0], "size": [300, 500]}, "components": [{"type": "Image", "sprite": "stage/stage1/shelf_close"}]},
     {"name": "Image_door", "rect": {"pos": [200, 0], "size": [300, 500]}, "components": [{"type": "Image", "sprite": "stage/stage1/door_close"}]}]},
+  {"name": "Fader", "rect": {"stretch": true}, "components": [{"type": "SceneFader", "fadetarget": "Fader/Veil"}],
+   "children": [{"name": "Veil", "active": false, "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#00000000"}]}]},
   {"prefab": "StageHud", "name": "StageHud", "overrides": {
      "Manager": {"components": [{"type": "VocabularyStage", "gameOverlap": "~/gameOverlap",
        "locker": "Canvas/locker", "door": "Canvas/Image_door", "item1": "~/ItemBar/item1", "item2": "~/ItemBar/item2",
@@ -67,6 +70,7 @@ struct Vocabulary : ::testing::Test {
 
     void SetUp() override {
         game.store().setInt(Const::KEY_SHOW_HOWTO, 1);
+        game.writeScene("room2", R"({"objects": []})");
         game.load("vocabulary", SCENE);
         stage = &game.component<VocabularyStage>("StageHud/Manager");
     }
@@ -138,4 +142,13 @@ TEST_F(Vocabulary, ACancelledMoveStopsWhereItIsAndIsForgotten) {
     game.run(1.0);
     EXPECT_FLOAT_EQ(game.object("Canvas/locker").transform().localPosition().y, stopped);
     stage->onTapStop(); // once more: nothing
+}
+
+TEST_F(Vocabulary, TheNextRoomLoadsOnceTheScreenHasFadedToBlack) {
+    stage->onTapRoomDoor();
+    game.run(0.5);
+    EXPECT_TRUE(game.shown("Fader/Veil"));
+    EXPECT_EQ(game.sceneName(), "vocabulary");
+    game.run(0.6);
+    EXPECT_EQ(game.sceneName(), "room2");
 }
