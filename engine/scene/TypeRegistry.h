@@ -208,20 +208,20 @@ public:
         return *this;
     }
 
+    // A field the scene must set: a reference the type cannot do without.
+    template <class M, class C>
+    TypeBuilder& required(const std::string& name, M C::*member) {
+        field(name, member);
+        info_.requiredFields.insert(name);
+        return *this;
+    }
+
     template <class M, class C>
     TypeBuilder& field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the type or a base of it");
         info_.fields[name] = [member](Component& c, const Json& j, FieldContext& ctx) {
             parseField(j, static_cast<T&>(c).*member, ctx);
         };
-        return *this;
-    }
-
-    // A field the scene must set: a reference the type cannot do without.
-    template <class M, class C>
-    TypeBuilder& required(const std::string& name, M C::*member) {
-        field(name, member);
-        info_.requiredFields.insert(name);
         return *this;
     }
 
