@@ -108,7 +108,7 @@ engine::Text& label(GameObject& object, std::string text, int size, Color colour
                     engine::TextAlign align = engine::TextAlign::Center) {
     auto& label = object.addComponent<engine::Text>();
     label.raycastTarget = false;
-    label.align = align;
+    label.setAlign(align);
     label.setFontSize(size);
     label.setColor(colour);
     label.setText(std::move(text));
@@ -324,7 +324,7 @@ GameObject* HouseAdService::root() {
     GameObject& root = engine->scenes().persistentScene().createObject(std::string(ROOT_NAME));
     root.transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     root.transform().setSizeDelta({0.0f, 0.0f});
-    root.addComponent<engine::Canvas>().sortingOrder = SORTING_ORDER;
+    root.addComponent<engine::Canvas>().setSortingOrder(SORTING_ORDER);
     root.markSurviveSceneLoads();
     root_ = &root;
     return &root;

@@ -123,7 +123,8 @@ TEST(GameOver, ThePanelShowsTheBadEndWithItsShareAndHintButtons) {
     EXPECT_FALSE(panel.activeSelf());
     manager.showGameOver(3);
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(manager.gameOverImage->getComponent<engine::Image>()->sprite.path, "newimages/endimage/GO3");
+    EXPECT_EQ(manager.gameOverImage->getComponent<engine::Image>()->getSprite().path,
+              "newimages/endimage/GO3");
     for (const auto* button : {manager.btnGoShareTwitter.get(), manager.btnGoShareLine.get()}) {
         ASSERT_EQ(button->tapActions().size(), 1u);
         EXPECT_TRUE(button->gameObject().activeSelf());

@@ -85,10 +85,10 @@ public:
         const engine::Text& shape = component<engine::Text>(label);
         engine::TextBlock block;
         block.text = text;
-        block.font = {shape.font, engine::Localization::fontFaceFor(language)};
+        block.font = {shape.getFont(), engine::Localization::fontFaceFor(language)};
         block.pixelSize = fontSize;
-        block.lineSpacing = shape.lineSpacing;
-        block.wrap = shape.wrap;
+        block.lineSpacing = shape.getLineSpacing();
+        block.wrap = shape.getWrap();
         return engine().renderer().measureText(block, object(label).transform().size().x);
     }
 
