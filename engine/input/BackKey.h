@@ -4,9 +4,9 @@
 // Who answers: the topmost open back-key handler. A component takes part by deriving from
 // BackKeyHandler; it is open while it is active and enabled, and the topmost one is the one whose
 // object is drawn last (DrawOrder.h), so a panel opened over another answers before it. That one
-// alone answers: the key never falls through to a handler beneath (a full-screen ad that cannot
-// be closed yet keeps the key from the screen under it), and with no handler open the key does
-// nothing. A back key while a finger is down is ignored: it cannot open a panel under a drag.
+// alone answers: the key never falls through to a handler beneath (a panel whose close button is
+// switched off for now keeps the key from the screen under it), and with no handler open the key
+// does nothing. A back key while a finger is down is ignored: it cannot open a panel under a drag.
 //
 // Joining takes one line:
 //   - scene data: {"type": "BackKey"} beside the Button that closes a panel, or that goes back
