@@ -2,6 +2,7 @@
 
 #include "ads/DeploymentSettings.h"
 #include "engine/Engine.h"
+#include "engine/input/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -397,6 +398,8 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
     onTap(close, CLOSE_HANDLER, [this, kind] {
         if (isClosable(kind)) this->close(kind);
     });
+    // shown only once the ad may be closed; until then the key finds the game beneath covered
+    close.addComponent<engine::BackKey>();
 
     if (kind == AdKind::Rewarded) {
         GameObject& pill = place(view, "Reward", TOP_CENTRE, TOP_CENTRE, {0.0f, -110.0f}, {600.0f, 100.0f});

@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
@@ -53,6 +54,8 @@ public:
 
     // services
     const EngineOptions& options() const { return options_; }
+    // The game's own files by asset path (settings, maps): the one way game code reads assets.
+    const AssetFolder& assets() const { return loader_.assets(); }
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return tweens_; }

@@ -6,6 +6,7 @@
 #include "core/ClearManager.h"
 #include "core/GameOverManager.h"
 #include "core/StageManager.h"
+#include "core/StageRoom.h"
 #include "engine/playscript/FakeAdService.h"
 #include "engine/ui/Image.h"
 
@@ -102,15 +103,7 @@ using Action = void (GameOverManager::*)();
 
 } // namespace
 
-TEST(GameOverScenes, ARetryStartsAStageWithRoomsOverFromItsFirstRoom) {
-    struct Case {
-        const char* active;
-        const char* reloads;
-    };
-    for (const Case& c : {Case{"stage10-2", "stage10"}, Case{"stage10-3", "stage10"},
-                          Case{"stage20-5", "stage20"}, Case{"stage20", "stage20"}, Case{"sp", "sp"},
-                          Case{"stage7", "stage7"}, Case{"stage1", "stage1"}, Case{"stage2", "stage2"}})
-        EXPECT_EQ(GameOverManager::reloadSceneName(c.active), c.reloads) << c.active;
+TEST(GameOverScenes, ABadEndsPictureIsNamedByItsNumber) {
     EXPECT_EQ(GameOverManager::gameOverImagePath(11), "newimages/endimage/GO11");
 }
 
@@ -177,7 +170,7 @@ TEST(GameOver, ThePanelsRetryAndOtherStageSkipStage1AndNeedTheNetworkAndTheCoolD
             world.setAds(c.state);
             (world.manager->*way.action)();
             EXPECT_EQ(World::adStarted(), c.ad);
-            EXPECT_EQ(world.arrival(), way.retry ? GameOverManager::reloadSceneName(c.scene) : "select");
+            EXPECT_EQ(world.arrival(), way.retry ? StageRoom::retrySceneOf(c.scene) : "select");
         }
 }
 

@@ -234,7 +234,9 @@ TEST_F(SceneFixture, AFailedLoadKeepsTheActiveScene) {
     scenes.loadScene("no-such-scene");
     frame();
     EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
-    EXPECT_NE(scenes.lastError().find("no such scene file"), std::string::npos);
+    EXPECT_NE(scenes.lastError().find("scenes/no-such-scene.json: no such file (scene \"no-such-scene\")"),
+              std::string::npos)
+        << scenes.lastError();
 }
 
 TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForActivation) {

@@ -32,8 +32,7 @@ public:
     explicit MenuTestGame(const std::string& language = "Japanese") {
         // the built assets, but a scenes folder of our own beside their prefabs
         linkBuiltAssets();
-        std::filesystem::create_directory_symlink(builtAssets() / "scenes" / "prefabs",
-                                                  assets() / "scenes" / "prefabs");
+        linkBuiltPrefabs();
         writeScene("select", R"({"objects": []})");
         test_support::Setup setup;
         setup.drawFrames = false; // nothing here looks at the screen
