@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -84,20 +85,24 @@ Sequence blink(ObjectHandle object) {
     }
 }
 
+// The scene of sceneText(count), or null with the benchmark skipped.
+std::unique_ptr<Scene> buildBenchScene(Engine& engine, int count, benchmark::State& state) {
+    SceneBuild build = engine.loader().buildFromText("bench", sceneText(count), "bench.json");
+    if (!build.scene) state.SkipWithError(build.error.c_str());
+    return std::move(build.scene);
+}
+
 void BM_FrameLogic500Objects50Tweens20Sequences(benchmark::State& state) {
     BenchEngine bench(false);
     Engine& engine = bench.engine;
-    SceneBuild build = engine.loader().buildFromText("bench", sceneText(500), "bench.json");
-    if (!build.scene) {
-        state.SkipWithError(build.error.c_str());
-        return;
-    }
+    std::unique_ptr<Scene> scene = buildBenchScene(engine, 500, state);
+    if (!scene) return;
     std::vector<GameObject*> objects;
-    build.scene->visit([&](GameObject& o) {
+    scene->visit([&](GameObject& o) {
         objects.push_back(&o);
         return true;
     });
-    engine.scenes().activate(std::move(build.scene));
+    engine.scenes().activate(std::move(scene));
     for (size_t i = 0; i < 50; ++i) {
         GameObject& o = *objects[(i * 7) % objects.size()];
         engine.tweens().tweenVec2(
@@ -125,16 +130,13 @@ public:
 void BM_DragMove500Objects(benchmark::State& state) {
     BenchEngine bench(false);
     Engine& engine = bench.engine;
-    SceneBuild build = engine.loader().buildFromText("bench", sceneText(500), "bench.json");
-    if (!build.scene) {
-        state.SkipWithError(build.error.c_str());
-        return;
-    }
-    GameObject& item = build.scene->createObject("item");
+    std::unique_ptr<Scene> scene = buildBenchScene(engine, 500, state);
+    if (!scene) return;
+    GameObject& item = scene->createObject("item");
     item.transform().setSize({100, 100});
     item.addComponent<Image>();
     item.addComponent<BenchDrag>();
-    engine.scenes().activate(std::move(build.scene));
+    engine.scenes().activate(std::move(scene));
     InputSystem& input = engine.input();
     const Vec2 at = item.transform().position();
     input.pointerDown(at, at);
