@@ -48,7 +48,7 @@ void parseField(const Json& j, std::vector<AnimationClip>& out, FieldContext& ct
 class AnimationPlayer : public Component {
     ENGINE_COMPONENT(AnimationPlayer)
 public:
-    std::vector<AnimationClip> clips;
+    std::vector<AnimationClip> clips; // a playing clip is read in place: change the list only when stopped
 
     static void describe(TypeBuilder<AnimationPlayer>& t) {
         t.field("clips", &AnimationPlayer::clips);
