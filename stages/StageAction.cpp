@@ -125,12 +125,26 @@ void StageAction::lockedDoor() {
     playSE(SEConst::s_dont_open);
 }
 
+void StageAction::makeClear(const engine::ObjectHandle& object, bool takesTaps) {
+    auto* image = object->getComponent<engine::Image>();
+    if (!image) return engine::log::error(object->path() + " has no Image to make clear");
+    image->setColor(engine::WHITE.withAlpha(0.0f));
+    image->raycastTarget = takesTaps;
+}
+
+// ---- scene animations ----
+
+void StageAction::switchOnAnimation(const engine::ObjectHandle& object) {
+    if (auto* player = object->getComponent<engine::AnimationPlayer>())
+        player->setEnabled(true);
+    else
+        engine::log::error(object->path() + " has no AnimationPlayer to switch on");
+}
+
 // ---- the item get ----
 
 void StageAction::beginItemGet(std::string_view popItem) {
-    showBlocker();
-    playSE(SEConst::s_get);
-    if (itemManager) itemManager->getItemPopup(popItem);
+    openItemGet(popItem, SEConst::s_get);
 }
 
 void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
@@ -138,9 +152,15 @@ void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
     beginItemGet(popItem);
 }
 
-void StageAction::beginItemGet(std::string_view popItem, std::string_view entry) {
+void StageAction::beginItemGet(std::string_view popItem, std::string_view entry, std::string_view sound) {
     tappedItem = entry;
-    beginItemGet(popItem);
+    openItemGet(popItem, sound);
+}
+
+void StageAction::openItemGet(std::string_view popItem, std::string_view sound) {
+    showBlocker();
+    playSE(sound);
+    if (itemManager) itemManager->getItemPopup(popItem);
 }
 
 void StageAction::closeItemPop() {

@@ -98,14 +98,22 @@ protected:
                                    const engine::Sprite& open);
     // The exit tapped before its item has been used: a rattle, nothing else.
     static void lockedDoor();
+    // The object's Image turns clear white: still there, unseen. With `takesTaps` false, taps
+    // pass through it as well.
+    static void makeClear(const engine::ObjectHandle& object, bool takesTaps = true);
+
+    // ---- scene animations ----
+    // Switches on the object's animation player: its clip marked playOnEnable starts.
+    static void switchOnAnimation(const engine::ObjectHandle& object);
 
     // ---- the item get ----
     // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
     // records the item as owned). The second form sets the stage's has-item flag, the third
-    // `tappedItem` for the slot list.
+    // `tappedItem` for the slot list, with a sound of its own where the item is no thing (the boss).
     void beginItemGet(std::string_view popItem);
     void beginItemGet(std::string_view popItem, bool& hasItem);
-    void beginItemGet(std::string_view popItem, std::string_view entry);
+    void beginItemGet(std::string_view popItem, std::string_view entry,
+                      std::string_view sound = SEConst::s_get);
     // The pop-up's OK, first step: "s_OK" and the pop-up closes.
     void closeItemPop();
     // The whole OK with nothing in between: the pop-up closes, the item leaves the room for its
@@ -157,6 +165,8 @@ private:
     void findManagers();
     void onDrop(const std::string& item, const std::string& target, const std::string& tag,
                 const std::string& targetTag);
+    // Blocker, sound, pop-up: the first half of every item get.
+    void openItemGet(std::string_view popItem, std::string_view sound);
     ClearManager* findClearManager() const;
     GameOverManager* findGameOverManager() const;
 };
