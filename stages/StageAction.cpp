@@ -7,6 +7,7 @@
 #include "core/StageManager.h"
 #include "engine/core/Log.h"
 #include "screens/MenuManager.h"
+#include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 
 #include <algorithm>
@@ -97,6 +98,11 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
         image->setSprite(sprite);
     else
         engine::log::error(object->path() + " has no Image to show " + sprite.path);
+}
+
+void StageAction::setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
+    setSprite(object, sprite);
+    if (auto* image = object->getComponent<engine::Image>()) image->setNativeSize();
 }
 
 bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
@@ -193,6 +199,19 @@ void StageAction::playSE(std::string_view name) {
 
 void StageAction::playSEAfter(std::string_view name, double seconds) {
     runSequence(SoundControl::playDelayedSE(std::string(name), static_cast<float>(seconds)));
+}
+
+void StageAction::playLoopSE(std::string_view name) {
+    stopLoopSE();
+    if (SoundControl* sound = SoundControl::Instance()) sound->playSE(name, true);
+}
+
+void StageAction::stopLoopSE() {
+    if (SoundControl* sound = SoundControl::Instance()) sound->StopSE();
+}
+
+void StageAction::playMusic(std::string_view name) {
+    BgmManager::Play(std::string(name));
 }
 
 // ---- the two ends ----

@@ -85,6 +85,8 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // The same, the object's rectangle taking the picture's own size.
+    static void setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
     static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                            const engine::Sprite& closed, std::string_view sound);
@@ -124,9 +126,14 @@ protected:
     // Onto the target it was used on (world position), for items that stay where they were used.
     static void putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target);
 
-    // ---- sounds ----
+    // ---- sounds and music ----
     static void playSE(std::string_view name);
     void playSEAfter(std::string_view name, double seconds);
+    // One looping effect at a time (rain, thunder): the loop playing stops first.
+    static void playLoopSE(std::string_view name);
+    static void stopLoopSE();
+    // Cross-fades the music to that tune.
+    static void playMusic(std::string_view name);
 
     // ---- the two ends ----
     // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
