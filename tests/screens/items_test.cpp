@@ -3,6 +3,7 @@
 #include "TitleTestGame.h"
 
 #include "core/GameLaunch.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/ItemCollectRate.h"
@@ -57,6 +58,17 @@ struct ItemLibrary : ::testing::Test {
         return shown;
     }
     ItemLibraryManager& manager() { return game().component<ItemLibraryManager>("ItemLibraryManager"); }
+    // What the label's text takes in its own font, size and spacing, wrapped to its width.
+    engine::CanvasSize taken(const std::string& path) {
+        const engine::Text& label = game().component<engine::Text>(path);
+        engine::TextBlock block;
+        block.text = label.getText();
+        block.font = {label.font, label.currentFace()};
+        block.pixelSize = label.fontSize;
+        block.lineSpacing = label.lineSpacing;
+        block.wrap = label.wrap;
+        return game().engine().renderer().measureText(block, game().object(path).transform().size().x);
+    }
     std::string text(const std::string& path) { return game().component<engine::Text>(path).getText(); }
     std::string picture(const std::string& path) {
         return game().component<engine::Image>(path).getSprite().path;
@@ -133,7 +145,7 @@ TEST_F(ItemLibrary, TheRateAndItsGaugeFollowTheCountOfAllLanguages) {
     EXPECT_FLOAT_EQ(game().object("Canvas/RateCard/Gauge/Fill").transform().size().x, gauge);
 }
 
-TEST_F(ItemLibrary, ThePopUpShowsEveryItemsTextsInTheLanguagesFontsAndSizes) {
+TEST_F(ItemLibrary, ThePopUpShowsEveryItemsTextsInTheLanguagesFontsAndSizesWithinTheirBoxes) {
     for (const Language& language : LANGUAGES) {
         openWith(language.device, identifiersOf(language.texts));
         const LangTexts& texts = langTexts(language.texts);
@@ -154,6 +166,13 @@ TEST_F(ItemLibrary, ThePopUpShowsEveryItemsTextsInTheLanguagesFontsAndSizes) {
             EXPECT_EQ(detail.fontSize, detailSize);
             EXPECT_EQ(picture("itemPopPanel/Panel/itemPopupImage"),
                       "newimages/popitem/" + std::string(texts.ItemDicToName[item]));
+            for (const char* label : {"itemPopPanel/Panel/itemName", "itemPopPanel/Panel/itemDetail"}) {
+                const engine::Vec2 box = game().object(label).transform().size();
+                const engine::CanvasSize size = taken(label);
+                EXPECT_GT(size.height, 0) << label;
+                EXPECT_LE(size.width, box.x) << language.device << " item " << item << ": " << text(label);
+                EXPECT_LE(size.height, box.y) << language.device << " item " << item << ": " << text(label);
+            }
             manager().hideItemPop();
             EXPECT_FALSE(game().shown("itemPopPanel"));
             EXPECT_FALSE(game().shown("dummyPane"));
