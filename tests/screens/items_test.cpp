@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,9 +42,10 @@ struct ItemLibrary : ::testing::Test {
     TitleTestGame& game() { return *launched; }
 
     // Launches into the library on a new store that owns these identifiers.
-    void openWith(const char* deviceLanguage, const std::vector<std::string_view>& owned, int count = 0) {
+    void openWith(const char* deviceLanguage, const std::vector<std::string_view>& owned, int count = 0,
+                  std::optional<engine::PixelSize> screen = std::nullopt) {
         launched.reset(); // one engine at a time
-        launched = std::make_unique<TitleTestGame>(deviceLanguage);
+        launched = std::make_unique<TitleTestGame>(deviceLanguage, screen);
         for (std::string_view identifier : owned)
             game().store().setInt("ITEM_OWN_" + std::string(identifier), 1);
         game().store().setInt("ITEM_COUNT", count);
@@ -177,6 +179,36 @@ TEST_F(ItemLibrary, ThePopUpShowsEveryItemsTextsInTheLanguagesFontsAndSizesWithi
             EXPECT_FALSE(game().shown("itemPopPanel"));
             EXPECT_FALSE(game().shown("dummyPane"));
         }
+    }
+}
+
+TEST_F(ItemLibrary, EveryShapeKeepsTheScreenInOrderTopToBottomWithAllOfThePopUpOnScreen) {
+    for (const engine::PixelSize screen :
+         {engine::PixelSize{1080, 1920}, engine::PixelSize{1080, 2400}, engine::PixelSize{1440, 1920}}) {
+        openWith("English", {ConstShared::POP_ITEM_ROD}, 1, screen);
+        const auto bounds = [this](const std::string& path) {
+            return game().object(path).transform().worldBounds();
+        };
+        const engine::Rect canvas = bounds("Canvas");
+        const auto onScreen = [&](const std::string& path) {
+            const engine::Rect rect = bounds(path);
+            return canvas.contains(rect.min) && canvas.contains(rect.max);
+        };
+        const std::string on = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        // top to bottom, none over the next (y up)
+        const std::vector<std::string> column = {"Canvas/Header", "Canvas/Scroll View", "Canvas/PageNation",
+                                                 "Canvas/RateCard"};
+        for (size_t i = 0; i < column.size(); ++i) {
+            EXPECT_TRUE(onScreen(column[i])) << column[i] << " on " << on;
+            if (i > 0) {
+                EXPECT_LE(bounds(column[i]).max.y, bounds(column[i - 1]).min.y) << column[i] << " on " << on;
+            }
+        }
+        EXPECT_TRUE(onScreen("Canvas/ButtonHome")) << on;
+        for (int item = 1; item <= 12; ++item) // the first page, tabs included
+            EXPECT_TRUE(onScreen(windowPath(item) + "/Tab")) << item << " on " << on;
+        manager().onTapItem(0);
+        EXPECT_TRUE(onScreen("itemPopPanel/Panel")) << on;
     }
 }
 
