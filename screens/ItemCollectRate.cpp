@@ -19,6 +19,7 @@ void ItemCollectRate::onEnable() {
         gauge->transform().setSizeDelta({0.0f, 0.0f});
         gauge->setActive(rate > 0);
     }
+    if (engine::GameObject* mark = completeMark.get()) mark->setActive(rate == 100);
 }
 
 ENGINE_REGISTER_COMPONENT(ItemCollectRate)

@@ -32,6 +32,8 @@ const std::vector<Language> LANGUAGES = {{"Japanese", TextLang::Japanese},
                                          {"Korean", TextLang::Korean},
                                          {"ChineseSimplified", TextLang::Chinese}};
 
+constexpr const char* TROPHY = "Canvas/Scroll View/Content/Page3/TrophyPlace/Trophy";
+
 std::string windowPath(int item) {
     return "Canvas/Scroll View/Content/Page" + std::to_string((item - 1) / 12 + 1) + "/Slot" +
            std::to_string(item) + "/ItemWindow";
@@ -136,15 +138,17 @@ TEST_F(ItemLibrary, WindowsShowTheirItemsPictureInTheLanguageInUse) {
     }
 }
 
-TEST_F(ItemLibrary, TheRateAndItsGaugeFollowTheCountOfAllLanguages) {
+TEST_F(ItemLibrary, TheRateItsGaugeAndTheTrophyFollowTheCountOfAllLanguages) {
     openWith("English", {}, 16);
     EXPECT_EQ(text("Canvas/RateCard/itemRatio"), "50%");
     ASSERT_TRUE(game().shown("Canvas/RateCard/Gauge/Fill"));
     const float gauge = game().object("Canvas/RateCard/Gauge").transform().size().x;
     EXPECT_FLOAT_EQ(game().object("Canvas/RateCard/Gauge/Fill").transform().size().x, gauge * 0.5f);
+    EXPECT_FALSE(game().shown(TROPHY));
     openWith("English", {}, 33);
     EXPECT_EQ(text("Canvas/RateCard/itemRatio"), "100%");
     EXPECT_FLOAT_EQ(game().object("Canvas/RateCard/Gauge/Fill").transform().size().x, gauge);
+    EXPECT_TRUE(game().shown(TROPHY)) << "the whole collection earns the trophy";
 }
 
 TEST_F(ItemLibrary, ThePopUpShowsEveryItemsTextsInTheLanguagesFontsAndSizesWithinTheirBoxes) {
