@@ -67,10 +67,10 @@ struct ItemLibrary : ::testing::Test {
         const engine::Text& label = game().component<engine::Text>(path);
         engine::TextBlock block;
         block.text = label.getText();
-        block.font = {label.font, label.currentFace()};
-        block.pixelSize = label.fontSize;
-        block.lineSpacing = label.lineSpacing;
-        block.wrap = label.wrap;
+        block.font = {label.getFont(), label.currentFace()};
+        block.pixelSize = label.getFontSize();
+        block.lineSpacing = label.getLineSpacing();
+        block.wrap = label.getWrap();
         return game().engine().renderer().measureText(block, game().object(path).transform().size().x);
     }
     std::string text(const std::string& path) { return game().component<engine::Text>(path).getText(); }
@@ -165,11 +165,11 @@ TEST_F(ItemLibrary, ThePopUpShowsEveryItemsTextsInTheLanguagesFontsAndSizesWithi
             EXPECT_EQ(text("itemPopPanel/Panel/itemDetail"), texts.ItemDetail[item - 1]);
             const engine::Text& name = game().component<engine::Text>("itemPopPanel/Panel/itemName");
             const engine::Text& detail = game().component<engine::Text>("itemPopPanel/Panel/itemDetail");
-            EXPECT_EQ(name.font, titleFont.font);
+            EXPECT_EQ(name.getFont(), titleFont.font);
             EXPECT_EQ(name.currentFace(), titleFont.fontFace);
-            EXPECT_EQ(detail.font, textFont.font);
+            EXPECT_EQ(detail.getFont(), textFont.font);
             EXPECT_EQ(detail.currentFace(), textFont.fontFace);
-            EXPECT_EQ(detail.fontSize, detailSize);
+            EXPECT_EQ(detail.getFontSize(), detailSize);
             EXPECT_EQ(picture("itemPopPanel/Panel/itemPopupImage"),
                       "newimages/popitem/" + std::string(texts.ItemDicToName[item]));
             for (const char* label : {"itemPopPanel/Panel/itemName", "itemPopPanel/Panel/itemDetail"}) {
