@@ -1,7 +1,6 @@
 #include "stages/Stage1Action.h"
 
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
 #include "screens/MenuManager.h"
 #include "sound/SEConst.h"
 #include "text/Const.h"
@@ -56,9 +55,7 @@ void Stage1Action::start() {
 void Stage1Action::onTapShelf() {
     playSE(SEConst::s_open);
     isOpendShelf = !isOpendShelf;
-    if (!shelf) return;
-    if (auto* image = shelf->getComponent<engine::Image>())
-        image->setSprite(isOpendShelf ? shelf_open : shelf_close);
+    setSprite(shelf, isOpendShelf ? shelf_open : shelf_close);
 }
 
 void Stage1Action::onTapPot() {
@@ -117,8 +114,7 @@ void Stage1Action::ItemUseAction(const std::string&, const std::string&, const s
 void Stage1Action::onItemUse() {
     playSE(SEConst::s_door_open);
     if (item) item->hide();
-    if (door)
-        if (auto* image = door->getComponent<engine::Image>()) image->setSprite(door_open);
+    setSprite(door, door_open);
 }
 
 void Stage1Action::ResetItemPos() {
@@ -131,12 +127,7 @@ void Stage1Action::ResetItemPos() {
 // ---- moves ----
 
 void Stage1Action::movePod(float direction, double seconds) {
-    if (!pod) return;
-    engine::RectTransform& transform = pod->transform();
-    podPosY = transform.localPosition().y;
-    const float height = transform.size().y;
-    engine::tweenLocalPosition(*pod.get(), {transform.localPosition().x, podPosY + direction * height},
-                               seconds);
+    podPosY = moveByOwnHeight(pod, direction, seconds);
 }
 
 ENGINE_REGISTER_COMPONENT(Stage1Action)

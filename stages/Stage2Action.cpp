@@ -100,8 +100,7 @@ void Stage2Action::onUseRod(const std::string& self, const std::string& target, 
 void Stage2Action::onItem2Use() {
     playSE(SEConst::s_door_open);
     if (item2) item2->hide();
-    if (door)
-        if (auto* image = door->getComponent<engine::Image>()) image->setSprite(door_open);
+    setSprite(door, door_open);
 }
 
 void Stage2Action::ResetItem1Pos() {

@@ -3,7 +3,9 @@
 #include "core/ClearManager.h"
 #include "core/GameOverManager.h"
 #include "core/StageManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "sound/SEConst.h"
 #include "sound/SoundControl.h"
 
@@ -99,6 +101,21 @@ void StageAction::putBack(const engine::ObjectHandle& slot, engine::Vec2 startPo
 
 void StageAction::putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target) {
     if (slot && target) slot->transform().setPosition(target->transform().position());
+}
+
+float StageAction::moveByOwnHeight(const engine::ObjectHandle& object, float direction, double seconds,
+                                   std::function<void()> onComplete) {
+    if (!object) return 0.0f;
+    engine::RectTransform& transform = object->transform();
+    const engine::Vec2 from = transform.localPosition();
+    engine::tweenLocalPosition(*object.get(), {from.x, from.y + direction * transform.size().y}, seconds,
+                               std::move(onComplete));
+    return from.y;
+}
+
+void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sprite& picture) {
+    if (!object) return;
+    if (auto* image = object->getComponent<engine::Image>()) image->setSprite(picture);
 }
 
 bool StageAction::isOnPage(int hIndex) const {

@@ -13,6 +13,7 @@
 #include "core/SnapScrollView.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include <functional>
 #include <string_view>
 
 class ClearManager;
@@ -80,6 +81,14 @@ protected:
     static void putBack(const engine::ObjectHandle& slot, engine::Vec2 startPosition);
     // Onto the target it was used on (world position), for items that stay where they were used.
     static void putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target);
+
+    // ---- moves and pictures ----
+    // Moves an object up (+1) or down (-1) by its own height from where it stands now, over the
+    // seconds given (0: at once); returns the local y it started from.
+    static float moveByOwnHeight(const engine::ObjectHandle& object, float direction, double seconds,
+                                 std::function<void()> onComplete = {});
+    // Gives the object's image another picture (an open door, an open shelf).
+    static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& picture);
 
     // ---- the page check ----
     // The view rests on, or is moving to, that page.
