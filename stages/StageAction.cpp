@@ -118,6 +118,16 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
     if (auto* image = object->getComponent<engine::Image>()) image->setSprite(picture);
 }
 
+void StageAction::removeAfter(const engine::ObjectHandle& object, double seconds) {
+    engine::delayCall(*this, seconds, [object] {
+        if (object) engine::destroy(*object.get());
+    });
+}
+
+void StageAction::playSEAfter(std::string_view name, double seconds) {
+    engine::startSequence(*this, SoundControl::playDelayedSE(std::string(name), static_cast<float>(seconds)));
+}
+
 bool StageAction::isOnPage(int hIndex) const {
     return snapScroll && snapScroll->hIndex == hIndex;
 }

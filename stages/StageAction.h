@@ -89,6 +89,10 @@ protected:
                                  std::function<void()> onComplete = {});
     // Gives the object's image another picture (an open door, an open shelf).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& picture);
+    // Removes the object from the scene that many seconds from now (someone who has left).
+    void removeAfter(const engine::ObjectHandle& object, double seconds);
+    // Plays a sound that many seconds from now; it ends with the script.
+    void playSEAfter(std::string_view name, double seconds);
 
     // ---- the page check ----
     // The view rests on, or is moving to, that page.
