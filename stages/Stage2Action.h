@@ -2,10 +2,7 @@
 // door. Reaching for the key by hand ends in a fall, and the boss is a trap.
 #pragma once
 
-#include "engine/time/Sequence.h"
 #include "stages/StageAction.h"
-
-#include <string>
 
 class Stage2Action : public StageAction {
     ENGINE_COMPONENT(Stage2Action)
@@ -22,22 +19,18 @@ public:
     bool hasItemRod = false;
     bool hasItemKey = false;
     bool isKeyDropToDoor = false;
-    engine::Vec2 item1Pos; // the slot rod's start position (local)
-    engine::Vec2 item2Pos; // the slot key's start position (local)
 
     // scene objects
-    engine::ObjectHandle rod;      // the rod in the room
-    engine::ObjectHandle useRod;   // the rod reaching up to the key
-    engine::ObjectHandle key;      // the hanging key
-    engine::ObjectHandle dummyKey; // what it hangs by; comes down with it
-    engine::ObjectHandle door;
-    engine::ObjectHandle anim1; // the fall, frame by frame
-    engine::ObjectHandle item1; // the rod in the item slot ("item_rod")
-    engine::ObjectHandle item2; // the key in the item slot ("item_key")
+    ENGINE_FIELD(engine::ObjectHandle, rod);      // the rod in the room
+    ENGINE_FIELD(engine::ObjectHandle, useRod);   // the rod reaching up to the key
+    ENGINE_FIELD(engine::ObjectHandle, key);      // the hanging key
+    ENGINE_FIELD(engine::ObjectHandle, dummyKey); // what it hangs by; comes down with it
+    ENGINE_FIELD(engine::ObjectHandle, door);
+    ENGINE_FIELD(engine::ObjectHandle, anim1); // the fall, frame by frame
+    ENGINE_FIELD(engine::ObjectHandle, item1); // the rod in the item slot ("item_rod")
+    ENGINE_FIELD(engine::ObjectHandle, item2); // the key in the item slot ("item_key")
     // pictures swapped in
-    engine::Sprite door_open;
-
-    static void describe(engine::TypeBuilder<Stage2Action>& t);
+    ENGINE_FIELD(engine::Sprite, door_open);
 
     // start-up
     void awake() override;
@@ -45,24 +38,16 @@ public:
     void update() override;
 
     // taps
-    void onTapRod();
-    void onTapItemGetOK();
-    void onTapKey();
-    void onTapDoor();
-    void onTapBoss();
+    ENGINE_HANDLER(onTapRod);
+    ENGINE_HANDLER(onTapItemGetOK);
+    ENGINE_HANDLER(onTapKey);
+    ENGINE_HANDLER(onTapDoor);
+    ENGINE_HANDLER(onTapBoss);
 
-    // drop handler for both items
-    void onUseRod(const std::string& self, const std::string& target, const std::string& tag,
-                  const std::string& targetTag);
-    // reset callbacks
-    void ResetItem1Pos();
-    void ResetItem2Pos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    // the drop, for both items
+    void ItemUseAction(const ItemDrop& drop) override;
 
 private:
-    void onItem2Use();
     engine::Sequence useRodAction();
     engine::Sequence WaitGameOver();
 };

@@ -1,60 +1,22 @@
 #include "stages/Stage3Action.h"
 
-#include "engine/Engine.h"
-#include "sound/SEConst.h"
-#include "text/Const.h"
-
-void Stage3Action::describe(engine::TypeBuilder<Stage3Action>& t) {
-    describeCommon(t);
-    t.field("shelf", &Stage3Action::shelf)
-        .field("pod", &Stage3Action::pod)
-        .field("key", &Stage3Action::key)
-        .field("Object_sasa", &Stage3Action::Object_sasa)
-        .field("door", &Stage3Action::door)
-        .field("item", &Stage3Action::item)
-        .field("shelf_open", &Stage3Action::shelf_open)
-        .field("shelf_close", &Stage3Action::shelf_close)
-        .field("Image_sasa_after", &Stage3Action::Image_sasa_after)
-        .field("door_open", &Stage3Action::door_open);
-    t.handler("onTapShelf", &Stage3Action::onTapShelf)
-        .handler("onTapPot", &Stage3Action::onTapPot)
-        .handler("resetPot", &Stage3Action::resetPot)
-        .handler("onTapTree", &Stage3Action::onTapTree)
-        .handler("onTapKey", &Stage3Action::onTapKey)
-        .handler("onTapItemGetOk", &Stage3Action::onTapItemGetOk)
-        .handler("onTapDoor", &Stage3Action::onTapDoor)
-        .handler("ResetItemPos", &Stage3Action::ResetItemPos);
-}
-
 // ---- start-up ----
 
 void Stage3Action::awake() {
-    itemPos = saveStartAndHide(item);
+    itemList.setSlots({item});
     // the door is drawn over its neighbours
-    if (door) door->setAsLastSibling();
-    findManagers();
+    door->setAsLastSibling();
     hideItemPop();
     ensureStageManager();
-}
-
-void Stage3Action::registerHandlers(ActionManager& actions) {
-    actions.AddCallback({*this, &Stage3Action::ResetItemPos});
-    actions.AddAction({*this, &Stage3Action::ItemUseAction});
 }
 
 // ---- taps ----
 
 void Stage3Action::onTapShelf() {
-    playSE(SEConst::s_open);
-    if (isOpendShelf) {
-        isOpendShelf = false;
-        setSprite(shelf, shelf_close);
-        return;
-    }
-    isOpendShelf = true;
-    setSprite(shelf, shelf_open);
+    // the boss is inside: opening it ends the stage
+    if (!toggleOpen(isOpendShelf, shelf, shelf_open, shelf_close, SEConst::s_open)) return;
     showBlocker();
-    engine::startSequence(*this, doGameOver());
+    gameOverAfter(SHELF_TO_PANEL_SECONDS, SHELF_END, SEConst::s_go1_4);
 }
 
 void Stage3Action::onTapPot() {
@@ -62,14 +24,13 @@ void Stage3Action::onTapPot() {
     if (isOpenedPod) return;
     playSE(SEConst::s_set);
     isOpenedPod = true;
-    podPosY = moveByOwnHeight(pod, 1.0f, POT_MOVE_SECONDS, [this] {
-        engine::delayCall(*this, POT_LIFTED_SECONDS, [this] { resetPot(); });
-    });
+    movePod(1.0f);
+    after(POT_MOVE_SECONDS + POT_LIFTED_SECONDS, [this] { resetPot(); });
 }
 
 void Stage3Action::resetPot() {
     isOpenedPod = false;
-    podPosY = moveByOwnHeight(pod, -1.0f, POT_MOVE_SECONDS);
+    movePod(-1.0f);
 }
 
 void Stage3Action::onTapTree() {
@@ -77,12 +38,12 @@ void Stage3Action::onTapTree() {
     isTappedTree = true;
     playSE(SEConst::s_set);
     setSprite(Object_sasa, Image_sasa_after);
-    if (key) key->show();
+    key->show();
 }
 
 void Stage3Action::onTapKey() {
     beginItemGet(Const::POP_ITEM_KEY);
-    if (key) key->hide();
+    key->hide();
 }
 
 void Stage3Action::onTapItemGetOk() {
@@ -91,20 +52,15 @@ void Stage3Action::onTapItemGetOk() {
 
 void Stage3Action::onTapDoor() {
     if (!isKeyDropToDoor) return lockedDoor();
-    runClear(CLEAR_IMAGE, STAGE);
+    stageClear(CLEAR_IMAGE, STAGE);
 }
 
 // ---- the drop ----
 
-void Stage3Action::ItemUseAction(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) {
+void Stage3Action::ItemUseAction(const ItemDrop&) {
     isKeyDropToDoor = true;
-    onItemUse();
-}
-
-void Stage3Action::onItemUse() {
     playSE(SEConst::s_door_open);
-    if (item) item->hide();
+    item->hide();
     setSprite(door, door_open);
 }
 
@@ -112,15 +68,14 @@ void Stage3Action::ResetItemPos() {
     if (isKeyDropToDoor)
         putOnto(item, door);
     else
-        putBack(item, itemPos);
+        itemList.putBack();
 }
 
-// ---- sequences ----
+// ---- moves ----
 
-engine::Sequence Stage3Action::doGameOver() {
-    co_await engine::wait(SHELF_TO_PANEL_SECONDS);
-    playSE(SEConst::s_go1_4);
-    showGameOverPanel(SHELF_END);
+void Stage3Action::movePod(float direction) {
+    podPosY = pod->transform().localPosition().y;
+    moveBy(pod, {0.0f, direction * pod->transform().size().y}, POT_MOVE_SECONDS);
 }
 
 ENGINE_REGISTER_COMPONENT(Stage3Action)

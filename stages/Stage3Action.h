@@ -2,10 +2,7 @@
 // moment, and the cupboard hides the boss.
 #pragma once
 
-#include "engine/time/Sequence.h"
 #include "stages/StageAction.h"
-
-#include <string>
 
 class Stage3Action : public StageAction {
     ENGINE_COMPONENT(Stage3Action)
@@ -23,46 +20,38 @@ public:
     float podPosY = 0.0f;
     bool isTappedTree = false;
     bool isKeyDropToDoor = false;
-    engine::Vec2 itemPos; // the slot key's start position (local)
 
     // scene objects
-    engine::ObjectHandle shelf;
-    engine::ObjectHandle pod; // the pot
-    engine::ObjectHandle key; // the key in the bamboo grass; hidden by the scene
-    engine::ObjectHandle Object_sasa;
-    engine::ObjectHandle door;
-    engine::ObjectHandle item; // the key in the item slot
+    ENGINE_FIELD(engine::ObjectHandle, shelf);
+    ENGINE_FIELD(engine::ObjectHandle, pod); // the pot
+    ENGINE_FIELD(engine::ObjectHandle, key); // the key in the bamboo grass; hidden by the scene
+    ENGINE_FIELD(engine::ObjectHandle, Object_sasa);
+    ENGINE_FIELD(engine::ObjectHandle, door);
+    ENGINE_FIELD(engine::ObjectHandle, item); // the key in the item slot
     // pictures swapped in
-    engine::Sprite shelf_open;
-    engine::Sprite shelf_close;
-    engine::Sprite Image_sasa_after;
-    engine::Sprite door_open;
-
-    static void describe(engine::TypeBuilder<Stage3Action>& t);
+    ENGINE_FIELD(engine::Sprite, shelf_open);
+    ENGINE_FIELD(engine::Sprite, shelf_close);
+    ENGINE_FIELD(engine::Sprite, Image_sasa_after);
+    ENGINE_FIELD(engine::Sprite, door_open);
 
     // start-up
     void awake() override;
 
     // taps
-    void onTapShelf();
-    void onTapPot();
+    ENGINE_HANDLER(onTapShelf);
+    ENGINE_HANDLER(onTapPot);
     // Two seconds after a lift has ended: the pot drops back.
-    void resetPot();
-    void onTapTree();
-    void onTapKey();
-    void onTapItemGetOk();
-    void onTapDoor();
+    ENGINE_HANDLER(resetPot);
+    ENGINE_HANDLER(onTapTree);
+    ENGINE_HANDLER(onTapKey);
+    ENGINE_HANDLER(onTapItemGetOk);
+    ENGINE_HANDLER(onTapDoor);
 
-    // drop handler: any drop report counts as the key on the door
-    void ItemUseAction(const std::string& self, const std::string& target, const std::string& tag,
-                       const std::string& targetTag);
-    // reset callback
-    void ResetItemPos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    // the drop: any drop report counts as the key on the door
+    void ItemUseAction(const ItemDrop& drop) override;
+    void ResetItemPos() override;
 
 private:
-    void onItemUse();
-    engine::Sequence doGameOver();
+    // Moves the pot up (+1) or down (-1) by its own height from where it stands now.
+    void movePod(float direction);
 };

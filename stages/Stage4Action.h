@@ -3,11 +3,7 @@
 // back, the energy drink keeps the worker at his desk all night, and the boss is a trap.
 #pragma once
 
-#include "engine/time/Sequence.h"
-#include "stages/ItemSlotList.h"
 #include "stages/StageAction.h"
-
-#include <string>
 
 class Stage4Action : public StageAction {
     ENGINE_COMPONENT(Stage4Action)
@@ -27,64 +23,53 @@ public:
     static constexpr int BOSS_BACK_END = 4;
 
     // state
-    ItemSlotList itemList;
-    std::string tappedItem;
     int bananaCount = 0;    // got minus used
     int toiletUseCount = 0; // bananas fed
     bool isBananaToHira = false;
     bool isBananaToMan = false;
     bool isBananaToBoss = false;
     bool isKeyDropToDoor = false; // the exit is open
-    engine::Vec2 item1Pos, item2Pos, item3Pos, item4Pos;
 
     // scene objects
-    engine::ObjectHandle image_hira; // the colleague
-    engine::ObjectHandle image_hira_after;
-    engine::ObjectHandle image_man;
-    engine::ObjectHandle image_boss;
-    engine::ObjectHandle image_boss_after;  // leaving
-    engine::ObjectHandle image_boss_after2; // coming back
-    engine::ObjectHandle toiletLeft;
-    engine::ObjectHandle toiletRight;
-    engine::ObjectHandle door;
-    engine::ObjectHandle drinkPanel;
-    engine::ObjectHandle item1, item2, item3, item4;
+    ENGINE_FIELD(engine::ObjectHandle, image_hira); // the colleague
+    ENGINE_FIELD(engine::ObjectHandle, image_hira_after);
+    ENGINE_FIELD(engine::ObjectHandle, image_man);
+    ENGINE_FIELD(engine::ObjectHandle, image_boss);
+    ENGINE_FIELD(engine::ObjectHandle, image_boss_after);  // leaving
+    ENGINE_FIELD(engine::ObjectHandle, image_boss_after2); // coming back
+    ENGINE_FIELD(engine::ObjectHandle, toiletLeft);
+    ENGINE_FIELD(engine::ObjectHandle, toiletRight);
+    ENGINE_FIELD(engine::ObjectHandle, door);
+    ENGINE_FIELD(engine::ObjectHandle, drinkPanel);
+    ENGINE_FIELD(engine::ObjectHandle, item1);
+    ENGINE_FIELD(engine::ObjectHandle, item2);
+    ENGINE_FIELD(engine::ObjectHandle, item3);
+    ENGINE_FIELD(engine::ObjectHandle, item4);
     // pictures swapped in
-    engine::Sprite image_man_after;
-    engine::Sprite toiletUsedImage;
-    engine::Sprite door_open;
-    engine::Sprite itemBanana;
-    engine::Sprite itemDrink;
-    engine::Sprite imageDrink2;
-    engine::Sprite imageDrink3;
-
-    static void describe(engine::TypeBuilder<Stage4Action>& t);
+    ENGINE_FIELD(engine::Sprite, image_man_after);
+    ENGINE_FIELD(engine::Sprite, toiletUsedImage);
+    ENGINE_FIELD(engine::Sprite, door_open);
+    ENGINE_FIELD(engine::Sprite, itemBanana);
+    ENGINE_FIELD(engine::Sprite, itemDrink);
+    ENGINE_FIELD(engine::Sprite, imageDrink2);
+    ENGINE_FIELD(engine::Sprite, imageDrink3);
 
     // start-up
     void awake() override;
 
     // taps
-    void onTapBanana();
-    void onTapEnergyDrink();
-    void onTapItemGetOk();
-    void onTapDoor();
-    void onTapBoss();
+    ENGINE_HANDLER(onTapBanana);
+    ENGINE_HANDLER(onTapEnergyDrink);
+    ENGINE_HANDLER(onTapItemGetOk);
+    ENGINE_HANDLER(onTapDoor);
+    ENGINE_HANDLER(onTapBoss);
 
-    // drop handler: only bananas, told apart by their tag
-    void ItemUseAction(const std::string& self, const std::string& target, const std::string& tag,
-                       const std::string& targetTag);
-    // reset callbacks
-    void ResetItem1Pos();
-    void ResetItem2Pos();
-    void ResetItem3Pos();
-    void ResetItem4Pos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    // the drop: only bananas, told apart by their tag
+    void ItemUseAction(const ItemDrop& drop) override;
+    // Once the exit is open, dragged items stay where they were let go.
+    void ResetItemPos() override;
 
 private:
-    void resetAllItems();
-    void putBackUnlessOpen(const engine::ObjectHandle& slot, engine::Vec2 startPosition);
     // The common part of each feeding: the flag, the counts, the banana out of the slot.
     void feed(bool& fedFlag, const std::string& tag);
     void onUseBananaToHira(const std::string& tag);

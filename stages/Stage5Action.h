@@ -2,11 +2,7 @@
 // the key off his belt, and the key opens the door. Tapping the boss, seated or risen, ends it.
 #pragma once
 
-#include "engine/time/Sequence.h"
-#include "stages/ItemSlotList.h"
 #include "stages/StageAction.h"
-
-#include <string>
 
 class Stage5Action : public StageAction {
     ENGINE_COMPONENT(Stage5Action)
@@ -22,62 +18,52 @@ public:
     static constexpr int BOSS_END = 1;
 
     // state
-    ItemSlotList itemList;
-    std::string tappedItem;
     bool isUseRod = false;
     bool isKeyDropToDoor = false;
-    engine::Vec2 item1Pos, item2Pos, item3Pos;
 
     // scene objects
-    engine::ObjectHandle image_boss;       // at his desk
-    engine::ObjectHandle image_boss_after; // risen ("Image_boss2")
-    engine::ObjectHandle keyOfBoss;
-    engine::ObjectHandle picture_B;   // the picture on wall B
-    engine::ObjectHandle wallFrame_B; // its empty frame ("Image_frame_B")
-    engine::ObjectHandle wall;        // the boss's wall where the picture hangs ("Image_frame")
-    engine::ObjectHandle useRodImage;
-    engine::ObjectHandle door;
-    engine::ObjectHandle item1, item2, item3;
+    ENGINE_FIELD(engine::ObjectHandle, image_boss);       // at his desk
+    ENGINE_FIELD(engine::ObjectHandle, image_boss_after); // risen ("Image_boss2")
+    ENGINE_FIELD(engine::ObjectHandle, keyOfBoss);
+    ENGINE_FIELD(engine::ObjectHandle, picture_B);   // the picture on wall B
+    ENGINE_FIELD(engine::ObjectHandle, wallFrame_B); // its empty frame ("Image_frame_B")
+    ENGINE_FIELD(engine::ObjectHandle, wall); // the boss's wall where the picture hangs ("Image_frame")
+    ENGINE_FIELD(engine::ObjectHandle, useRodImage);
+    ENGINE_FIELD(engine::ObjectHandle, door);
+    ENGINE_FIELD(engine::ObjectHandle, item1);
+    ENGINE_FIELD(engine::ObjectHandle, item2);
+    ENGINE_FIELD(engine::ObjectHandle, item3);
     // pictures swapped in
-    engine::Sprite image_boss_afterNG;
-    engine::Sprite image_pic_onWall;
-    engine::Sprite door_open;
-    engine::Sprite itemRod;
-    engine::Sprite itemPicture;
-    engine::Sprite itemKey;
-
-    static void describe(engine::TypeBuilder<Stage5Action>& t);
+    ENGINE_FIELD(engine::Sprite, image_boss_afterNG);
+    ENGINE_FIELD(engine::Sprite, image_pic_onWall);
+    ENGINE_FIELD(engine::Sprite, door_open);
+    ENGINE_FIELD(engine::Sprite, itemRod);
+    ENGINE_FIELD(engine::Sprite, itemPicture);
+    ENGINE_FIELD(engine::Sprite, itemKey);
 
     // start-up
     void awake() override;
 
     // taps
-    void onTapPicture();
-    void onTapRod();
-    void onTapItemGetOk();
-    void onTapDoor();
-    void onTapBoss();
-    void onTapBoss2();
+    ENGINE_HANDLER(onTapPicture);
+    ENGINE_HANDLER(onTapRod);
+    ENGINE_HANDLER(onTapItemGetOk);
+    ENGINE_HANDLER(onTapDoor);
+    ENGINE_HANDLER(onTapBoss);
+    ENGINE_HANDLER(onTapBoss2);
     // Opens the door outright; nothing in the stage calls it.
-    void onDoorOpen();
+    ENGINE_HANDLER(onDoorOpen);
 
-    // drop handler, told apart by the dragged item's tag
-    void ItemUseAction(const std::string& self, const std::string& target, const std::string& tag,
-                       const std::string& targetTag);
-    // reset callbacks
-    void ResetItem1Pos();
-    void ResetItem2Pos();
-    void ResetItem3Pos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    // the drop, told apart by the dragged item's tag
+    void ItemUseAction(const ItemDrop& drop) override;
+    // Once the door is open, the second and third slots stay where they were let go; the first
+    // still goes home.
+    void ResetItemPos() override;
 
 private:
-    void resetAllItems();
     void onUsePicture();
     void moveBoss();
     void onUsePictureSceneB();
     void onUseKey();
     engine::Sequence onUseRod();
-    engine::Sequence doGameOver();
 };
