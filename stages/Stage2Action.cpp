@@ -54,14 +54,10 @@ void Stage2Action::onTapBoss() {
 // ---- the drop ----
 
 void Stage2Action::ItemUseAction(const ItemDrop& drop) {
-    if (drop.item == "item_rod" && drop.target == "Image_key") {
+    if (drop.item == "item_rod" && drop.target == "Image_key")
         runSequence(useRodAction());
-    } else if (drop.item == "item_key" && drop.target == "Image_door") {
-        isKeyDropToDoor = true;
-        playSE(SEConst::s_door_open);
-        item2->hide();
-        setSprite(door, door_open);
-    }
+    else if (drop.item == "item_key" && drop.target == "Image_door")
+        unlockWith(isKeyDropToDoor, item2, door, door_open);
 }
 
 // ---- sequences ----

@@ -58,10 +58,7 @@ void Stage3Action::onTapDoor() {
 // ---- the drop ----
 
 void Stage3Action::ItemUseAction(const ItemDrop&) {
-    isKeyDropToDoor = true;
-    playSE(SEConst::s_door_open);
-    item->hide();
-    setSprite(door, door_open);
+    unlockWith(isKeyDropToDoor, item, door, door_open);
 }
 
 void Stage3Action::ResetItemPos() {

@@ -125,6 +125,14 @@ void StageAction::lockedDoor() {
     playSE(SEConst::s_dont_open);
 }
 
+void StageAction::unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
+                             const engine::ObjectHandle& door, const engine::Sprite& open) {
+    isUsed = true;
+    playSE(SEConst::s_door_open);
+    slotItem->hide();
+    setSprite(door, open);
+}
+
 // ---- the item get ----
 
 void StageAction::beginItemGet(std::string_view popItem) {

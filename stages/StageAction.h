@@ -97,6 +97,9 @@ protected:
                                    const engine::Sprite& open);
     // The exit tapped before its item has been used: a rattle, nothing else.
     static void lockedDoor();
+    // The key touches the door: used (isUsed set), "s_door_open", the slot item gone, the door open.
+    static void unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
+                           const engine::ObjectHandle& door, const engine::Sprite& open);
 
     // ---- the item get ----
     // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
