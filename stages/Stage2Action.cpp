@@ -8,11 +8,6 @@ void Stage2Action::awake() {
     hideItemPop();
 }
 
-void Stage2Action::update() {
-    if (!anim1->activeInHierarchy()) return;
-    if (auto* image = anim1->getComponent<engine::Image>()) image->setNativeSize();
-}
-
 // ---- taps ----
 
 void Stage2Action::onTapRod() {

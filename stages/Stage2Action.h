@@ -26,7 +26,7 @@ public:
     ENGINE_FIELD(engine::ObjectHandle, key);      // the hanging key
     ENGINE_FIELD(engine::ObjectHandle, dummyKey); // what it hangs by; comes down with it
     ENGINE_FIELD(engine::ObjectHandle, door);
-    ENGINE_FIELD(engine::ObjectHandle, anim1); // the fall, frame by frame
+    ENGINE_FIELD(engine::ObjectHandle, anim1); // the fall, frame by frame (its player starts when shown)
     ENGINE_FIELD(engine::ObjectHandle, item1); // the rod in the item slot ("item_rod")
     ENGINE_FIELD(engine::ObjectHandle, item2); // the key in the item slot ("item_key")
     // pictures swapped in
@@ -34,8 +34,6 @@ public:
 
     // start-up
     void awake() override;
-    // every frame: each picture of the fall shows at its own size
-    void update() override;
 
     // taps
     ENGINE_HANDLER(onTapRod);
