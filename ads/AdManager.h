@@ -2,8 +2,8 @@
 // its cool-down, the rewarded video that unlocks a hint, play logs, and the offline cover.
 #pragma once
 
-#include "core/SingletonComponent.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
 
 #include <array>
@@ -12,7 +12,7 @@
 
 class HintManager;
 
-class AdManager : public SingletonComponent<AdManager> {
+class AdManager : public engine::SingletonComponent<AdManager> {
     ENGINE_COMPONENT(AdManager)
 public:
     enum class AD_MODE { RELOAD = 0, SELECT = 1, NEXT = 2 };

@@ -2,14 +2,14 @@
 // battle cry) fades in, then the stage scene loads.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Text.h"
 #include "text/LangTexts.h"
 
 #include <string>
 
-class ScreenFader : public SingletonComponent<ScreenFader> {
+class ScreenFader : public engine::SingletonComponent<ScreenFader> {
     ENGINE_COMPONENT(ScreenFader)
 public:
     engine::ObjectHandle screen;                     // the title screen, with a CanvasGroup; tag "PreLoad"

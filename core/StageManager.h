@@ -2,11 +2,11 @@
 // through while the transition into it runs, and the record of which stages are cleared.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Sequence.h"
 
-class StageManager : public SingletonComponent<StageManager> {
+class StageManager : public engine::SingletonComponent<StageManager> {
     ENGINE_COMPONENT(StageManager)
 public:
     static void describe(engine::TypeBuilder<StageManager>& t) {

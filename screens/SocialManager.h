@@ -2,7 +2,7 @@
 // the stage, the outcome and the store page, to Twitter with a picture or to LINE as text.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Sequence.h"
 #include "text/LangTexts.h"
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-class SocialManager : public SingletonComponent<SocialManager> {
+class SocialManager : public engine::SingletonComponent<SocialManager> {
     ENGINE_COMPONENT(SocialManager)
 public:
     static constexpr std::string_view SUCCESS_JP = "成功！";
