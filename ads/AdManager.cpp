@@ -3,16 +3,14 @@
 #include "ads/DeploymentSettings.h"
 #include "ads/NetWorkChecker.h"
 #include "core/GameOverManager.h"
-#include "core/StageManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "run/RunState.h"
 #include "screens/HintManager.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
 
 #include <sstream>
-
-AdManager::AD_MODE AdManager::AdMode = AdManager::AD_MODE::RELOAD;
 
 namespace {
 
@@ -190,7 +188,7 @@ bool AdManager::IsInterstitialReady() const {
 }
 
 engine::Sequence AdManager::ShowInterAD(AD_MODE mode) {
-    AdMode = mode;
+    runState().adMode = mode;
     if (intermovieTime > 0.0f || !IsInterstitialReady()) {
         changeScene();
         co_return;
@@ -212,7 +210,7 @@ void AdManager::changeScene() {
         engine::log::warn("AdManager: no GameOverManager on an object named Manager; the scene stays");
         return;
     }
-    switch (AdMode) {
+    switch (runState().adMode) {
     case AD_MODE::RELOAD:
         gameOver->reload();
         break;
@@ -323,7 +321,7 @@ std::string AdManager::playLogName(int L_ID, int stage) {
 }
 
 void AdManager::SendPlayLog(int L_ID) {
-    const std::string name = playLogName(L_ID, StageManager::StageNumber());
+    const std::string name = playLogName(L_ID, runState().stageNumber);
     engine::log::info("PLAYLOG name:" + name);
     engine::Analytics* analytics = engine::Engine::current().platform().analytics;
     if (!analytics) return;

@@ -2,6 +2,7 @@
 // its cool-down, the rewarded video that unlocks a hint, play logs, and the offline cover.
 #pragma once
 
+#include "ads/AdMode.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
@@ -15,8 +16,6 @@ class HintManager;
 class AdManager : public engine::SingletonComponent<AdManager> {
     ENGINE_COMPONENT(AdManager)
 public:
-    enum class AD_MODE { RELOAD = 0, SELECT = 1, NEXT = 2 };
-
     // play-log identifiers
     static constexpr int PLAY_START = 1;
     static constexpr int PLAY_CLEAR = 3;
@@ -37,8 +36,6 @@ public:
     // The panel buttons that become tappable once the medium rectangle is up.
     static constexpr std::array<std::string_view, 3> RECTANGLE_BUTTONS = {"ButtonRetry", "ButtonOther",
                                                                           "ButtonHint"};
-
-    static AD_MODE AdMode;
 
     // Ad unit identifiers, from the deployment settings unless the scene sets them. The Android
     // ones serve every platform but iOS.

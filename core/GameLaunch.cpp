@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "core/StageManager.h"
 #include "engine/Engine.h"
+#include "run/RunState.h"
 #include "screens/SocialManager.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
@@ -11,13 +12,6 @@
 #include <charconv>
 
 namespace {
-
-// The process-wide state starts as in a fresh process, also when a run is launched again in
-// the same one (a playscript's later start).
-void resetRunState() {
-    StageManager::StageNumber(1);
-    StageManager::isSelected(false);
-}
 
 // A long-lived manager the title did not leave behind is made on an object of its own that
 // outlives every scene.

@@ -1,11 +1,13 @@
 #include "core/GameOverManager.h"
 
+#include "ads/AdManager.h"
 #include "core/ClearManager.h"
 #include "core/ScreenFader.h"
 #include "core/StageManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "run/RunState.h"
 #include "screens/MenuManager.h"
 #include "screens/SocialManager.h"
 #include "sound/BgmManager.h"
@@ -73,7 +75,7 @@ void GameOverManager::awake() {
 }
 
 void GameOverManager::update() {
-    intermovieTime += static_cast<float>(engine::Engine::current().clock().deltaTime());
+    runState().intermovieTime += static_cast<float>(engine::Engine::current().clock().deltaTime());
 }
 
 // ---- the panel ----
@@ -124,19 +126,18 @@ bool GameOverManager::startLeaving() {
 }
 
 bool GameOverManager::panelAdAllowed() const {
-    return StageManager::StageNumber() >= FIRST_STAGE_WITH_AD && intermovieTime >= INTER_AD_INTERVAL &&
-           isNetworkOn();
+    return StageManager::StageNumber() >= FIRST_STAGE_WITH_AD &&
+           runState().intermovieTime >= INTER_AD_INTERVAL && isNetworkOn();
 }
 
 bool GameOverManager::menuAdAllowed() const {
-    return InterAdCount % MENU_AD_EVERY == 0 && intermovieTime >= INTER_AD_INTERVAL;
+    return runState().InterAdCount % MENU_AD_EVERY == 0 && runState().intermovieTime >= INTER_AD_INTERVAL;
 }
 
-void GameOverManager::leaveWithInterstitial(bool allowed, AdManager::AD_MODE mode,
-                                            std::function<void()> withoutAd) {
+void GameOverManager::leaveWithInterstitial(bool allowed, AD_MODE mode, std::function<void()> withoutAd) {
     AdManager* ads = AdManager::Instance();
     if (allowed && ads && ads->IsInterstitialReady()) {
-        intermovieTime = 0.0f;
+        runState().intermovieTime = 0.0f;
         engine::startSequence(*this, showInterAd(mode));
         return;
     }
@@ -148,7 +149,7 @@ void GameOverManager::OnTapRetryStage() {
     playTitleMusic();
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
-    leaveWithInterstitial(panelAdAllowed(), AdManager::AD_MODE::RELOAD,
+    leaveWithInterstitial(panelAdAllowed(), AD_MODE::RELOAD,
                           [this] { engine::delayCall(*this, PANEL_LEAVE_DELAY, [this] { reload(); }); });
 }
 
@@ -157,7 +158,7 @@ void GameOverManager::OnTapOtherStage() {
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
     playTitleMusic();
-    leaveWithInterstitial(panelAdAllowed(), AdManager::AD_MODE::SELECT,
+    leaveWithInterstitial(panelAdAllowed(), AD_MODE::SELECT,
                           [this] { engine::delayCall(*this, PANEL_LEAVE_DELAY, [this] { selectScene(); }); });
 }
 
@@ -168,9 +169,9 @@ void GameOverManager::OnTapNext() {
     if (clearManager) clearManager->hidePanel();
     const int next = StageManager::StageNumber() + 1;
     StageManager::StageNumber(next);
-    const bool allowed = isNetworkOn() && intermovieTime >= INTER_AD_INTERVAL && next <= LAST_REGULAR_STAGE &&
-                         next >= FIRST_NEXT_STAGE_WITH_AD;
-    leaveWithInterstitial(allowed, AdManager::AD_MODE::NEXT, [this, next] {
+    const bool allowed = isNetworkOn() && runState().intermovieTime >= INTER_AD_INTERVAL &&
+                         next <= LAST_REGULAR_STAGE && next >= FIRST_NEXT_STAGE_WITH_AD;
+    leaveWithInterstitial(allowed, AD_MODE::NEXT, [this, next] {
         engine::startSequence(*this, next > LAST_REGULAR_STAGE ? forceSPStage() : nextStage());
     });
 }
@@ -180,8 +181,8 @@ void GameOverManager::OnTapRetryStageFromMenu() {
     playTitleMusic();
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
-    ++InterAdCount;
-    leaveWithInterstitial(menuAdAllowed(), AdManager::AD_MODE::RELOAD,
+    ++runState().InterAdCount;
+    leaveWithInterstitial(menuAdAllowed(), AD_MODE::RELOAD,
                           [this] { engine::delayCall(*this, MENU_LEAVE_DELAY, [this] { reload(); }); });
 }
 
@@ -190,8 +191,8 @@ void GameOverManager::OnTapOtherStageFromMenu() {
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
     playTitleMusic();
-    ++InterAdCount;
-    leaveWithInterstitial(menuAdAllowed(), AdManager::AD_MODE::SELECT,
+    ++runState().InterAdCount;
+    leaveWithInterstitial(menuAdAllowed(), AD_MODE::SELECT,
                           [this] { engine::delayCall(*this, MENU_LEAVE_DELAY, [this] { selectScene(); }); });
 }
 
@@ -267,18 +268,18 @@ engine::Sequence GameOverManager::forceSPStage() {
 }
 
 engine::Sequence GameOverManager::showInterAdMovie() {
-    return showInterAd(AdManager::AD_MODE::RELOAD);
+    return showInterAd(AD_MODE::RELOAD);
 }
 
 engine::Sequence GameOverManager::showInterAdMovieSelect() {
-    return showInterAd(AdManager::AD_MODE::SELECT);
+    return showInterAd(AD_MODE::SELECT);
 }
 
 engine::Sequence GameOverManager::showInterAdMovieNext() {
-    return showInterAd(AdManager::AD_MODE::NEXT);
+    return showInterAd(AD_MODE::NEXT);
 }
 
-engine::Sequence GameOverManager::showInterAd(AdManager::AD_MODE mode) {
+engine::Sequence GameOverManager::showInterAd(AD_MODE mode) {
     // the wrapper changes the scene itself once its ad is on screen (or cannot be shown)
     if (AdManager* ads = AdManager::Instance()) {
         co_await ads->ShowInterAD(mode);
@@ -287,15 +288,15 @@ engine::Sequence GameOverManager::showInterAd(AdManager::AD_MODE mode) {
     leaveBy(mode);
 }
 
-void GameOverManager::leaveBy(AdManager::AD_MODE mode) {
+void GameOverManager::leaveBy(AD_MODE mode) {
     switch (mode) {
-    case AdManager::AD_MODE::RELOAD:
+    case AD_MODE::RELOAD:
         reload();
         break;
-    case AdManager::AD_MODE::SELECT:
+    case AD_MODE::SELECT:
         selectScene();
         break;
-    case AdManager::AD_MODE::NEXT:
+    case AD_MODE::NEXT:
         nextScene();
         break;
     }
