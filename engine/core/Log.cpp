@@ -11,7 +11,6 @@ std::ofstream logFile;
 bool enabled = true;
 
 void write(std::string_view level, std::string_view line) {
-    if (!enabled) return;
     std::cerr << level << line << '\n';
     if (logFile.is_open()) {
         logFile << level << line << '\n';
@@ -31,7 +30,9 @@ void closeFile() { logFile.close(); }
 void setEnabled(bool on) { enabled = on; }
 bool isEnabled() { return enabled; }
 
-void info(std::string_view line) { write("", line); }
+void info(std::string_view line) {
+    if (enabled) write("", line);
+}
 void warn(std::string_view line) { write("warning: ", line); }
 void error(std::string_view line) { write("error: ", line); }
 

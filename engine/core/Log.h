@@ -1,5 +1,6 @@
 // The engine's log: plain lines to standard error and to a log file in the data folder.
-// It can be switched off at run time (the title screen does); errors are still counted.
+// Its ordinary chatter can be switched off at run time (the title screen does); warnings and
+// errors are always written, since they are what a player's or a tester's report needs.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,7 @@ namespace engine::log {
 void openFile(const std::filesystem::path& path);
 void closeFile();
 
-// Switching off silences every line that follows, on both outputs.
+// Switching off silences the info() lines that follow, on both outputs.
 void setEnabled(bool enabled);
 bool isEnabled();
 
