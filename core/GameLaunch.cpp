@@ -34,18 +34,18 @@ void ensureLongLivedManagers(engine::Engine& engine) {
 
 } // namespace
 
-void launchGame(engine::Engine& engine) {
+bool launchGame(engine::Engine& engine) {
     resetRunState();
-    engine.scenes().loadSceneNow(START_SCENE);
+    return engine.scenes().loadSceneNow(START_SCENE);
 }
 
-void launchGameInto(engine::Engine& engine, const std::string& scene) {
+bool launchGameInto(engine::Engine& engine, const std::string& scene) {
     resetRunState();
     if (scene != START_SCENE && scene != Const::SCENE_TITLE) {
         // The title's start-up starts the music and the banner, and its long-lived managers survive
         // into the next scene; what it did not leave behind is made here, and the language is
         // chosen from the device as the title chooses it.
-        engine.scenes().loadSceneNow(std::string(Const::SCENE_TITLE));
+        if (!engine.scenes().loadSceneNow(std::string(Const::SCENE_TITLE))) return false;
         ensureLongLivedManagers(engine);
         LocalizeUtil::chooseLanguage();
         if (const auto stage = stageOfScene(scene)) {
@@ -53,7 +53,7 @@ void launchGameInto(engine::Engine& engine, const std::string& scene) {
             StageManager::StageNumber(*stage);
         }
     }
-    engine.scenes().loadSceneNow(scene);
+    return engine.scenes().loadSceneNow(scene);
 }
 
 std::optional<int> stageOfScene(std::string_view scene) {
