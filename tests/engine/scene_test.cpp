@@ -171,12 +171,26 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
     }
 }
 
-TEST_F(SceneFixture, AFailedLoadKeepsTheActiveScene) {
+TEST_F(SceneFixture, AFailedLoadKeepsTheActiveSceneAndTellsTheGameWhichAndWhy) {
+    std::vector<std::string> failed;
+    scenes.onLoadFailed = [&](const std::string& scene, const std::string& reason) {
+        failed.push_back(scene + ": " + reason);
+    };
     ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
     scenes.loadScene("no-such-scene");
     frame();
     EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
     EXPECT_NE(scenes.lastError().find("no such scene file"), std::string::npos);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0], "no-such-scene: " + scenes.lastError());
+
+    scenes.loadSceneAsync("no-such-room");
+    frame();
+    EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
+    ASSERT_EQ(failed.size(), 2u) << "a background load that fails is reported too";
+    EXPECT_TRUE(failed[1].starts_with("no-such-room: "));
+    EXPECT_FALSE(scenes.loadSceneNow("no-such-scene")) << "a load made now answers its caller itself";
+    EXPECT_EQ(failed.size(), 2u);
 }
 
 TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForActivation) {
