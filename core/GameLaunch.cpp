@@ -1,6 +1,7 @@
 #include "core/GameLaunch.h"
 
 #include "ads/AdManager.h"
+#include "core/FailedLoadRecovery.h"
 #include "core/StageManager.h"
 #include "engine/Engine.h"
 #include "run/RunState.h"
@@ -36,11 +37,13 @@ void ensureLongLivedManagers(engine::Engine& engine) {
 
 bool launchGame(engine::Engine& engine) {
     resetRunState();
+    recoverFromFailedLoads(engine.scenes());
     return engine.scenes().loadSceneNow(START_SCENE);
 }
 
 bool launchGameInto(engine::Engine& engine, const std::string& scene) {
     resetRunState();
+    recoverFromFailedLoads(engine.scenes());
     if (scene != START_SCENE && scene != Const::SCENE_TITLE) {
         // The title's start-up starts the music and the banner, and its long-lived managers survive
         // into the next scene; what it did not leave behind is made here, and the language is

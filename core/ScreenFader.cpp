@@ -71,6 +71,10 @@ void ScreenFader::StartFade(int stage) {
     engine::startSequence(*this, fadeInTitle(stage));
 }
 
+void ScreenFader::hideTitle() {
+    if (screen) screen->hide();
+}
+
 engine::Sequence ScreenFader::fadeInTitle(int stage) {
     co_await engine::wait(TITLE_DELAY);
     findTitle();

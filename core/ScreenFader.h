@@ -24,6 +24,8 @@ public:
     void awake() override;
     // Logs the play start, shows the title of stage 1–24 or 25 (the special stage), loads its scene.
     void StartFade(int stage);
+    // Takes the title down again: its scene did not load, and the screen under it goes on.
+    void hideTitle();
 
     // The title of a stage in a language: "Stage7", or the special stage's battle cry.
     static std::string titleOf(int stage, TextLang lang);
