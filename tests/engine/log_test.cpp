@@ -43,4 +43,16 @@ TEST_F(Log, SwitchedOffItSilencesTheChatterButNeverAWarningOrAnError) {
                                                    "error: scenes/stage7.json: no such scene file"}));
 }
 
+TEST_F(Log, KeepsItsLastLinesForADebugPanelTheSilencedChatterAmongThem) {
+    for (int line = 1; line <= static_cast<int>(engine::log::RECENT_LINES) + 5; ++line)
+        engine::log::info("line " + std::to_string(line));
+    engine::log::setEnabled(false);
+    engine::log::info("a tween ended");
+    engine::log::error("no such scene file");
+    EXPECT_EQ(engine::log::recentLines(3),
+              (std::vector<std::string>{"line " + std::to_string(engine::log::RECENT_LINES + 5),
+                                        "a tween ended", "error: no such scene file"}));
+    EXPECT_EQ(engine::log::recentLines(engine::log::RECENT_LINES + 50).size(), engine::log::RECENT_LINES);
+}
+
 } // namespace
