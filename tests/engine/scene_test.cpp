@@ -13,7 +13,14 @@ namespace {
 
 std::vector<std::string> lifecycle;
 
-class Recorder : public Component {
+// What a component may offer others without their knowing its type.
+class Labelled {
+public:
+    virtual ~Labelled() = default;
+    virtual const std::string& labelText() const = 0;
+};
+
+class Recorder : public Component, public Labelled {
     ENGINE_COMPONENT(Recorder)
 public:
     std::string label = "r";
@@ -36,6 +43,7 @@ public:
     }
     void tap() { ++tapped; }
     void tapWith(int n) { lastArgument = n; }
+    const std::string& labelText() const override { return label; }
 
     void awake() override { lifecycle.push_back(label + ".awake"); }
     void onEnable() override { lifecycle.push_back(label + ".enable"); }
@@ -99,11 +107,15 @@ TEST_F(SceneFixture, HandlesGoNullWhenTheObjectIsDestroyed) {
     GameObject* b = scenes.find("B");
     ObjectHandle handle(b);
     ComponentHandle<Recorder> component(b->getComponent<Recorder>());
+    ComponentHandle<Labelled> byInterface(b->getComponent<Labelled>());
+    ASSERT_TRUE(byInterface);
+    EXPECT_EQ(byInterface.get(), component.get());
     auto lifetime = b->lifetime();
     destroy(*b);
     EXPECT_FALSE(handle);
     frame();
     EXPECT_FALSE(component);
+    EXPECT_FALSE(byInterface);
     EXPECT_TRUE(lifetime.expired());
 }
 
