@@ -2,11 +2,10 @@
 
 #include "ads/DeploymentSettings.h"
 #include "ads/NetWorkChecker.h"
-#include "core/GameOverManager.h"
+#include "ads/SceneExit.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "run/RunState.h"
-#include "screens/HintManager.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
 
@@ -205,22 +204,12 @@ engine::Sequence AdManager::ShowInterAD(AD_MODE mode) {
 void AdManager::changeScene() {
     HideRectangle();
     engine::GameObject* manager = engine::Engine::current().scenes().find(MANAGER_NAME);
-    GameOverManager* gameOver = manager ? manager->getComponent<GameOverManager>() : nullptr;
-    if (!gameOver) {
+    SceneExit* exit = manager ? manager->getComponent<SceneExit>() : nullptr;
+    if (!exit) {
         engine::log::warn("AdManager: no GameOverManager on an object named Manager; the scene stays");
         return;
     }
-    switch (runState().adMode) {
-    case AD_MODE::RELOAD:
-        gameOver->reload();
-        break;
-    case AD_MODE::SELECT:
-        gameOver->selectScene();
-        break;
-    case AD_MODE::NEXT:
-        gameOver->nextScene();
-        break;
-    }
+    exit->leaveBy(runState().adMode);
 }
 
 // ---- rewarded video ----
@@ -232,8 +221,8 @@ void AdManager::playRewardMovie(int stage, int hintNo) {
 
 void AdManager::getHintObj() {
     for (engine::GameObject* panel : engine::Engine::current().scenes().findAllNamed(HINT_PANEL_NAME, true))
-        if (HintManager* hints = panel->getComponent<HintManager>()) {
-            hintManager = engine::ComponentHandle<HintManager>(hints);
+        if (HintGrant* hints = panel->getComponent<HintGrant>()) {
+            hintManager = engine::ComponentHandle<HintGrant>(hints);
             return;
         }
 }
@@ -254,7 +243,7 @@ engine::Sequence AdManager::freeHint() {
     // granted while the video plays, so closing it early still unlocks the hint
     co_await engine::wait(HINT_GRANT_SECONDS);
     if (!hintManager) getHintObj();
-    if (HintManager* hints = hintManager.get()) hints->setViewedHint(PrevstageNo, PrevhintNo);
+    if (HintGrant* hints = hintManager.get()) hints->setViewedHint(PrevstageNo, PrevhintNo);
 }
 
 void AdManager::doReward() {

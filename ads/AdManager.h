@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ads/AdMode.h"
+#include "ads/HintGrant.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
@@ -10,8 +11,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-
-class HintManager;
 
 class AdManager : public engine::SingletonComponent<AdManager> {
     ENGINE_COMPONENT(AdManager)
@@ -50,7 +49,7 @@ public:
     float span = 1.0f;            // seconds between network checks
     float currentTime = 0.0f;     // since the last network check
     bool isNetworkNG = false;     // the offline cover is shown
-    engine::ComponentHandle<HintManager> hintManager;
+    engine::ComponentHandle<HintGrant> hintManager; // the scene's hint service
     int PrevstageNo = 1;
     int PrevhintNo = 1;
 
@@ -81,7 +80,7 @@ public:
     void LoadRewardedAd();
     // After a rewarded video: the music of the place the player is in.
     void doReward();
-    // Hands over to the scene's GameOverManager by AdMode.
+    // Hands over to the scene's way out (its GameOverManager) by the ad mode.
     void changeScene();
     void CheckNetwork();
     void getHintObj();

@@ -288,18 +288,4 @@ engine::Sequence GameOverManager::showInterAd(AD_MODE mode) {
     leaveBy(mode);
 }
 
-void GameOverManager::leaveBy(AD_MODE mode) {
-    switch (mode) {
-    case AD_MODE::RELOAD:
-        reload();
-        break;
-    case AD_MODE::SELECT:
-        selectScene();
-        break;
-    case AD_MODE::NEXT:
-        nextScene();
-        break;
-    }
-}
-
 ENGINE_REGISTER_COMPONENT(GameOverManager)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ads/AdMode.h"
+#include "ads/SceneExit.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,7 @@
 
 class ClearManager;
 
-class GameOverManager : public engine::Component {
+class GameOverManager : public engine::Component, public SceneExit {
     ENGINE_COMPONENT(GameOverManager)
 public:
     static constexpr std::string_view HEADER_TAG = "GO/headertext";
@@ -75,9 +76,9 @@ public:
 
     // The scene changes; the ad wrapper calls them once its interstitial is on screen, or at once
     // when none may show.
-    void reload();
-    void selectScene();
-    void nextScene();
+    void reload() override;
+    void selectScene() override;
+    void nextScene() override;
 
     engine::Sequence nextStage();
     engine::Sequence forceSPStage();
@@ -97,6 +98,5 @@ private:
     // The menu's: on every third use, online or not.
     bool menuAdAllowed() const;
     engine::Sequence showInterAd(AD_MODE mode);
-    void leaveBy(AD_MODE mode);
     std::optional<float> headerLaidOutScaleY_;
 };
