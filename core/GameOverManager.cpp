@@ -2,14 +2,13 @@
 
 #include "ads/AdManager.h"
 #include "core/ClearManager.h"
+#include "core/ResultPanel.h"
+#include "core/ResultSharing.h"
 #include "core/ScreenFader.h"
 #include "core/StageManager.h"
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "run/RunState.h"
-#include "screens/MenuManager.h"
-#include "screens/SocialManager.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
 
@@ -83,12 +82,10 @@ void GameOverManager::update() {
 void GameOverManager::setShareActions() {
     // a game over shares the stage, whichever bad end it was
     ResultPanel::setTapAction(btnGoShareTwitter.get(), "SocialManager.doTwitterShareGO", [] {
-        if (auto* social = SocialManager::Instance())
-            engine::startSequence(*social, social->doTwitterShareGO(0));
+        if (auto* sharing = ResultPanel::sharing()) sharing->shareTwitterAtGameOver(0);
     });
     ResultPanel::setTapAction(btnGoShareLine.get(), "SocialManager.doLineShareGO", [] {
-        if (auto* social = SocialManager::Instance())
-            engine::startSequence(*social, social->doLineShareGO(0));
+        if (auto* sharing = ResultPanel::sharing()) sharing->shareLineAtGameOver(0);
     });
 }
 
@@ -205,11 +202,6 @@ void GameOverManager::OnTapOtherStageSP() {
 }
 
 void GameOverManager::onTapDvdHint() {
-    if (engine::GameObject* menuButton = scenes().find(MenuManager::MENU_BUTTON)) {
-        if (auto* menu = menuButton->getComponent<MenuManager>()) menu->onTapHint();
-    } else {
-        engine::log::warn("GameOverManager: no MenuButton to open the hints with");
-    }
     ResultPanel::hideRectangle();
 }
 

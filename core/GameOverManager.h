@@ -67,6 +67,8 @@ public:
     void OnTapRetryStageFromMenu();
     void OnTapOtherStageFromMenu();
     void OnTapOtherStageSP();
+    // The panel's hint button, after the MenuManager.onTapHint that the scene binds before it (the
+    // hint panel opens over the game over): the rectangle ad goes.
     void onTapDvdHint();
     void OnTapNext_Old();
     void onFromGO();

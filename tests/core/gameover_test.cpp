@@ -40,7 +40,9 @@ constexpr const char* STAGE_SCENE = R"({"objects": [
       {"name": "HeaderText", "tag": "GO/headertext", "rect": {"scale": [1, 2]}, "components": [{"type": "Text"}]},
       {"name": "gameOverImage", "components": [{"type": "Image"}]},
       {"name": "btnGoShareTwitter", "active": false, "components": [{"type": "Button"}]},
-      {"name": "btnGoShareLine", "active": false, "components": [{"type": "Button"}]}]}]}
+      {"name": "btnGoShareLine", "active": false, "components": [{"type": "Button"}]},
+      {"name": "ButtonHint", "components": [
+        {"type": "Button", "onClick": ["MenuManager.onTapHint", "GameOverManager.onTapDvdHint"]}]}]}]}
 ]})";
 
 // How the interstitial stands when a way out is taken.
@@ -132,7 +134,8 @@ TEST(GameOver, ThePanelShowsTheBadEndWithItsShareAndHintButtons) {
     EXPECT_EQ(manager.btnGoShareLine->tapActions()[0].handler, "SocialManager.doLineShareGO");
     EXPECT_TRUE(world.ads.isShowing(engine::AdKind::Rectangle));
 
-    manager.onTapDvdHint(); // the hint panel opens over the game over, without the rectangle ad
+    // the hint button: the hint panel opens over the game over, without the rectangle ad
+    engine::runTapActions(world.game.object("ButtonHint").getComponent<engine::Button>()->tapActions());
     EXPECT_TRUE(world.game.scenes().find("HintPanel"));
     EXPECT_FALSE(world.ads.isShowing(engine::AdKind::Rectangle));
     EXPECT_TRUE(panel.activeSelf());
