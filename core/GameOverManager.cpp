@@ -6,6 +6,7 @@
 #include "core/ResultSharing.h"
 #include "core/ScreenFader.h"
 #include "core/StageManager.h"
+#include "core/StageRoom.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "run/RunState.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr std::string_view MANAGER_TAG = "Manager";
-constexpr std::string_view STAGE10 = "stage10";
-constexpr std::string_view STAGE20 = "stage20";
 // The panel's buttons let their tap sound finish before the scene goes; the menu is quicker.
 constexpr double PANEL_LEAVE_DELAY = 0.5;
 constexpr double MENU_LEAVE_DELAY = 0.3;
@@ -56,13 +55,6 @@ void GameOverManager::describe(engine::TypeBuilder<GameOverManager>& t) {
 
 std::string GameOverManager::gameOverImagePath(int id) {
     return std::string(Const::PATH_GAME_OVER_IMAGE) + std::to_string(id);
-}
-
-std::string GameOverManager::reloadSceneName(std::string_view activeScene) {
-    // the rooms of stages 10 and 20 are scenes of their own; a retry starts the stage over
-    if (activeScene.find(STAGE10) != std::string_view::npos) return std::string(STAGE10);
-    if (activeScene.find(STAGE20) != std::string_view::npos) return std::string(STAGE20);
-    return std::string(activeScene);
 }
 
 void GameOverManager::awake() {
@@ -226,7 +218,8 @@ bool GameOverManager::isClearedSP() {
 void GameOverManager::reload() {
     ResultPanel::hideRectangle();
     ResultPanel::hideBanner();
-    const std::string scene = reloadSceneName(scenes().activeSceneName());
+    // a retry in a further room of a stage starts the stage over in its first room
+    const std::string scene = StageRoom::retrySceneOf(scenes().activeSceneName());
     playTitleMusic();
     scenes().loadScene(scene);
 }

@@ -1,6 +1,7 @@
 // Builds scenes from JSON files: <assets>/scenes/NAME.json, with prefabs from
 // <assets>/scenes/prefabs/NAME.json. Loading is strict: an unknown component, field, handler,
-// object reference or picture is an error naming the file, the object's path and the reason.
+// object reference or picture, or a required field left out, is an error naming the file, the
+// object's path and the reason.
 //
 // A scene file:   { "objects": [ OBJECT, ... ] }
 // An OBJECT:      { "name": "Image_door", "tag": "Manager", "active": true,
@@ -15,6 +16,7 @@
 // Object paths in fields are from the scene root; "~/a/b" is from the enclosing prefab use.
 #pragma once
 
+#include "engine/core/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
 
 #include <filesystem>
@@ -32,11 +34,11 @@ public:
     SceneBuild buildFromText(const std::string& sceneName, const std::string& text,
                              const std::string& fileLabel) const;
 
-    const std::filesystem::path& assetRoot() const { return assetRoot_; }
+    const AssetFolder& assets() const { return assets_; }
     bool pictureExists(const std::string& assetPath) const;
 
 private:
-    std::filesystem::path assetRoot_;
+    AssetFolder assets_;
 };
 
 // The file of a picture's asset path ("a/b" or "/a/b.png" -> <root>/a/b.png).

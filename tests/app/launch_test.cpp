@@ -61,7 +61,7 @@ TEST(CommandLine, ASceneThatDoesNotLoadIsReportedWithTheLoadersReasonAndFails) {
         std::string scene;
         std::string reason;
     } cases[] = {
-        {"stage99", "no such scene file (scene \"stage99\")"},
+        {"stage99", "no such file (scene \"stage99\")"},
         {"stage1broken", "unknown field \"doorOpenSpeed\""},
     };
     for (const auto& c : cases) {

@@ -31,6 +31,7 @@ public:
     std::vector<int> numbers;
     int tapped = 0;
     int lastArgument = 0;
+    int levelSets = 0;
 
     static void describe(TypeBuilder<Recorder>& t) {
         t.field("label", &Recorder::label)
@@ -38,11 +39,17 @@ public:
             .field("target", &Recorder::target)
             .field("peer", &Recorder::peer)
             .field("onTap", &Recorder::onTap)
-            .field("numbers", &Recorder::numbers);
+            .field("numbers", &Recorder::numbers)
+            .field("level", &Recorder::level, &Recorder::setLevel);
         t.handler("tap", &Recorder::tap).handler("tapWith", &Recorder::tapWith);
     }
     void tap() { ++tapped; }
     void tapWith(int n) { lastArgument = n; }
+    float level() const { return level_; }
+    void setLevel(float value) {
+        level_ = value;
+        ++levelSets;
+    }
     const std::string& labelText() const override { return label; }
 
     void awake() override { lifecycle.push_back(label + ".awake"); }
@@ -51,8 +58,32 @@ public:
     void update() override { lifecycle.push_back(label + ".update"); }
     void onDisable() override { lifecycle.push_back(label + ".disable"); }
     void onDestroy() override { lifecycle.push_back(label + ".destroy"); }
+
+private:
+    float level_ = 0;
 };
 ENGINE_REGISTER_COMPONENT(Recorder)
+
+// Members declared once, where they are declared, and found by their own names.
+class DeclaredBase : public Component {
+    ENGINE_FIELDS_OF(DeclaredBase)
+public:
+    ENGINE_OPTIONAL_FIELD(std::string, shared, "base");
+    template <class T> static void describe(TypeBuilder<T>& t) { t.template declared<DeclaredBase>(); }
+};
+
+class Declared : public DeclaredBase {
+    ENGINE_COMPONENT(Declared)
+public:
+    ENGINE_FIELD(ObjectHandle, door);
+    ENGINE_OPTIONAL_FIELD(int, speed, 3);
+    ENGINE_HANDLER(open);
+    int opened = 0;
+};
+void Declared::open() {
+    ++opened;
+}
+ENGINE_REGISTER_COMPONENT(Declared)
 
 const std::filesystem::path FIXTURES = CC_TEST_FIXTURES "/scenes";
 
@@ -125,6 +156,8 @@ TEST_F(SceneFixture, FieldsReferencesAndHandlersAreBoundFromTheFile) {
     auto* button = scenes.find("Button")->getComponent<Recorder>();
     EXPECT_EQ(panel->count, 7);
     EXPECT_EQ(panel->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(panel->level(), 0.5f);
+    EXPECT_EQ(panel->levelSets, 1); // through its setter
     EXPECT_EQ(panel->target.get(), scenes.find("Button"));
     EXPECT_EQ(panel->peer, button);
     ASSERT_EQ(button->onTap.size(), 2u);
@@ -133,6 +166,25 @@ TEST_F(SceneFixture, FieldsReferencesAndHandlersAreBoundFromTheFile) {
     runTapActions(button->onTap);
     EXPECT_EQ(panel->tapped, 1);
     EXPECT_EQ(panel->lastArgument, 3);
+}
+
+TEST_F(SceneFixture, DeclaredMembersAreBoundByTheirOwnNamesWithTheirBasesOnes) {
+    SceneBuild build = fromText(R"({"objects": [
+      {"name": "Door"},
+      {"name": "A", "components": [{"type": "Declared", "door": "Door", "shared": "set"}]},
+      {"name": "B", "components": [{"type": "Declared", "door": "Door", "speed": 9}]},
+      {"name": "Button", "components": [{"type": "Recorder", "onTap": [{"call": "Declared.open", "target": "A"}]}]}]})");
+    ASSERT_NE(build.scene, nullptr) << build.error;
+    auto* a = build.scene->findByPath("A")->getComponent<Declared>();
+    auto* b = build.scene->findByPath("B")->getComponent<Declared>();
+    EXPECT_EQ(a->door.get(), build.scene->findByPath("Door"));
+    EXPECT_EQ(a->shared, "set");
+    EXPECT_EQ(a->speed, 3) << "an optional field left out keeps its initial value";
+    EXPECT_EQ(b->shared, "base");
+    EXPECT_EQ(b->speed, 9);
+    runTapActions(build.scene->findByPath("Button")->getComponent<Recorder>()->onTap);
+    EXPECT_EQ(a->opened, 1);
+    EXPECT_EQ(b->opened, 0);
 }
 
 TEST_F(SceneFixture, PrefabUsesMergeOverridesAndResolveRelativePaths) {
@@ -162,6 +214,8 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
          "unknown field \"colour\" of Recorder"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": "x"}]}]})",
          "A: Recorder.count: expected a whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "level": "x"}]}]})",
+         "A: Recorder.level: expected a number"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "Missing/B"}]}]})",
          "A: Recorder.target: no object \"Missing/B\" in the scene"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onTap": ["Recorder.nope"]}]}]})",
@@ -175,6 +229,10 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
          "override of \"Nope\": no such object in the prefab"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onTap": [{"call": "Recorder.tapWith"}]}]}]})",
          "needs an argument"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Declared", "speed": 4}]}]})",
+         "inline.json: A: Declared: field \"door\" is required"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Declared", "door": null}]}]})",
+         "A: Declared: field \"door\" is required"},
     };
     for (const Case& c : cases) {
         SceneBuild build = fromText(c.text);
@@ -192,7 +250,9 @@ TEST_F(SceneFixture, AFailedLoadKeepsTheActiveSceneAndTellsTheGameWhichAndWhy) {
     scenes.loadScene("no-such-scene");
     frame();
     EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
-    EXPECT_NE(scenes.lastError().find("no such scene file"), std::string::npos);
+    EXPECT_NE(scenes.lastError().find("scenes/no-such-scene.json: no such file (scene \"no-such-scene\")"),
+              std::string::npos)
+        << scenes.lastError();
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0], "no-such-scene: " + scenes.lastError());
 
