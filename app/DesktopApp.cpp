@@ -1,9 +1,9 @@
 #include "app/DesktopApp.h"
 
-#include "core/GameLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
+#include "screens/GameLaunch.h"
 
 namespace {
 

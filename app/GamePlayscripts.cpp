@@ -1,6 +1,6 @@
 #include "app/GamePlayscripts.h"
 
-#include "core/GameLaunch.h"
+#include "screens/GameLaunch.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 

@@ -1,8 +1,8 @@
 #include "core/FailedLoadRecovery.h"
 
-#include "core/GameLaunch.h"
 #include "core/ScreenFader.h"
 #include "core/StageManager.h"
+#include "core/StageScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "text/Const.h"

@@ -2,9 +2,7 @@
 // named scene (development and playscripts), as if the player had come through the title.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine {
 class Engine;
@@ -21,6 +19,3 @@ bool launchGame(engine::Engine& engine);
 // language and left its long-lived managers behind, a StageManager exists, and for a stage scene
 // ("stage7", a room "stage10-2", "sp") that stage is the current one, picked as on the select screen.
 bool launchGameInto(engine::Engine& engine, const std::string& scene);
-
-// The stage a scene belongs to: N for "stageN" and its rooms "stageN-k", 25 for "sp", none else.
-std::optional<int> stageOfScene(std::string_view scene);

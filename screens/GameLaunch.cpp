@@ -1,8 +1,9 @@
-#include "core/GameLaunch.h"
+#include "screens/GameLaunch.h"
 
 #include "ads/AdManager.h"
 #include "core/FailedLoadRecovery.h"
 #include "core/StageManager.h"
+#include "core/StageScene.h"
 #include "engine/Engine.h"
 #include "run/RunState.h"
 #include "screens/SocialManager.h"
@@ -10,15 +11,16 @@
 #include "text/Const.h"
 #include "text/LocalizeUtil.h"
 
-#include <charconv>
-
 namespace {
 
 // A long-lived manager the title did not leave behind is made on an object of its own that
 // outlives every scene.
 template <class T> T* ensureManager(engine::Engine& engine) {
     if (engine.scenes().findComponent<T>(true)) return nullptr;
-    return &engine.scenes().persistentScene().createObject(std::string(T::TYPE_NAME)).template addComponent<T>();
+    return &engine.scenes()
+                .persistentScene()
+                .createObject(std::string(T::TYPE_NAME))
+                .template addComponent<T>();
 }
 
 // Those whose work needs nothing from a scene, in the order the title's start-up needs them:
@@ -57,16 +59,4 @@ bool launchGameInto(engine::Engine& engine, const std::string& scene) {
         }
     }
     return engine.scenes().loadSceneNow(scene);
-}
-
-std::optional<int> stageOfScene(std::string_view scene) {
-    if (scene == Const::SCENE_SP) return Const::STAGE_SP;
-    if (!scene.starts_with(Const::SCENE_STAGE)) return std::nullopt;
-    const std::string_view rest = scene.substr(Const::SCENE_STAGE.size());
-    if (rest.empty() || rest.front() < '0' || rest.front() > '9') return std::nullopt;
-    int stage = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), stage);
-    if (error != std::errc()) return std::nullopt;
-    if (end != rest.data() + rest.size() && *end != '-') return std::nullopt;
-    return stage;
 }
