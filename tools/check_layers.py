@@ -22,12 +22,9 @@ LAYERS = (("engine",), ("text", "sound", "ads", "run"), ("core",), ("screens",),
           ("app",))
 LAYER_OF = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
 
-# Includes that reach up for now, each with the reason and the end of its time.
-EXCEPTIONS = {
-    # DropObject hands a drop to the stage through the handler registry once the input branch
-    # lands; until then it includes stage 1's script.
-    ("core/DropObject.cpp", "stages/Stage1Action.h"),
-}
+# Includes allowed to reach up for a while, as ("folder/File.cpp", "folder/Included.h"), each with
+# a comment on why and until when; the check says when one no longer occurs.
+EXCEPTIONS = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
