@@ -99,6 +99,11 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
         engine::log::error(object->path() + " has no Image to show " + sprite.path);
 }
 
+void StageAction::setSpriteAtNativeSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
+    setSprite(object, sprite);
+    if (auto* image = object->getComponent<engine::Image>()) image->setNativeSize();
+}
+
 bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                              const engine::Sprite& closed, std::string_view sound) {
     playSE(sound);
@@ -246,8 +251,9 @@ engine::KeyValueStore& StageAction::store() {
 }
 
 void StageAction::fadeToRoom(std::string_view scene) {
-    if (SceneFader* fader = SceneFader::Instance())
+    if (SceneFader* fader = SceneFader::Instance()) {
+        fader->setFadeTarget(gameOverlap.get());
         fader->FadeOutToScene(std::string(scene));
-    else
+    } else
         engine::Engine::current().scenes().loadScene(std::string(scene));
 }

@@ -84,6 +84,8 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // The same, and the object's rectangle takes the picture's own size (a wall that breaks open).
+    static void setSpriteAtNativeSize(const engine::ObjectHandle& object, const engine::Sprite& sprite);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
     static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                            const engine::Sprite& closed, std::string_view sound);
@@ -147,8 +149,9 @@ protected:
     // Stops a running tween where it is (no completion) and forgets it; nothing when it has ended.
     static void cancelTween(engine::TweenHandle& tween);
     static engine::KeyValueStore& store();
-    // Fades to black and loads the room scene ("stage10-2").
-    static void fadeToRoom(std::string_view scene);
+    // Leaves for the room scene ("stage10-2"): the tap blocker shows and turns black over a
+    // second, then the room loads.
+    void fadeToRoom(std::string_view scene);
 
 private:
     // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for
