@@ -7,6 +7,7 @@
 #include "core/StageManager.h"
 #include "engine/core/Log.h"
 #include "screens/MenuManager.h"
+#include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 
 #include <algorithm>
@@ -178,6 +179,22 @@ void StageAction::playSE(std::string_view name) {
 
 void StageAction::playSEAfter(std::string_view name, double seconds) {
     runSequence(SoundControl::playDelayedSE(std::string(name), static_cast<float>(seconds)));
+}
+
+void StageAction::playSELoop(std::string_view name) {
+    if (SoundControl* sound = SoundControl::Instance()) sound->playSE(name, true);
+}
+
+void StageAction::stopAllSE() {
+    if (SoundControl* sound = SoundControl::Instance()) sound->StopSE();
+}
+
+void StageAction::stopMusic() {
+    BgmManager::StopImmediately();
+}
+
+void StageAction::playMusic(std::string_view tune) {
+    BgmManager::Play(std::string(tune));
 }
 
 // ---- the two ends ----

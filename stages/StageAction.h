@@ -121,6 +121,12 @@ protected:
     // ---- sounds ----
     static void playSE(std::string_view name);
     void playSEAfter(std::string_view name, double seconds);
+    // An effect that loops until stopAllSE() (a guitar that plays on).
+    static void playSELoop(std::string_view name);
+    static void stopAllSE();
+    // The background music: stopped at once, or a tune started.
+    static void stopMusic();
+    static void playMusic(std::string_view tune);
 
     // ---- the two ends ----
     // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
