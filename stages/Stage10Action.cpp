@@ -57,10 +57,7 @@ void Stage10Action::onHammerUse() {
 }
 
 void Stage10Action::onKeyUse() {
-    playSE(SEConst::s_door_open);
-    item2->hide();
-    isKeyDropToDoor = true;
-    setSprite(object_door, image_door_open_locked);
+    unlockWith(isKeyDropToDoor, item2, object_door, image_door_open_locked);
 }
 
 ENGINE_REGISTER_COMPONENT(Stage10Action)
