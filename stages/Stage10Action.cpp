@@ -49,10 +49,8 @@ void Stage10Action::ResetItemPos() {
 }
 
 void Stage10Action::onHammerUse() {
-    if (isWallBroken) return;
-    isWallBroken = true;
-    playSE(SEConst::s_hummer);
-    setSpriteAtNativeSize(object_wall, image_wall_broken2);
+    if (!openOnce(isWallBroken, object_wall, image_wall_broken2, SEConst::s_hummer)) return;
+    fitToSprite(object_wall);
     object_item_key->show();
 }
 

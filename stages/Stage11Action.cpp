@@ -36,7 +36,7 @@ void Stage11Action::onTapItemGetOk() {
 void Stage11Action::onTapArmor() {
     showBlocker();
     setSprite(object_armor, image_armor2);
-    runSequence(doGameOver6());
+    doGameOver6();
 }
 
 void Stage11Action::onTapDoor() {
@@ -44,7 +44,7 @@ void Stage11Action::onTapDoor() {
     if (!isUsedGuiter || !isUsedLance) return;
     if (openDoorOnFirstTap(isDoorOpen, object_door, image_door_open)) return;
     showBlocker();
-    runSequence(doClear());
+    doClear();
 }
 
 // ---- the drop ----
@@ -76,32 +76,31 @@ void Stage11Action::onLanceUse() {
     object_boss_run->show();
     const engine::Vec2 from = object_boss_run->transform().localPosition();
     engine::tweenLocalPosition(*object_boss_run.get(), {0.5f * object_boss_run->transform().size().x, from.y},
-                               BOSS_RUN_SECONDS, [this] { runSequence(doGameOver4()); });
+                               BOSS_RUN_SECONDS, [this] { doGameOver4(); });
 }
 
-// ---- sequences ----
+// ---- the ways out ----
 
-engine::Sequence Stage11Action::doGameOver4() {
+// Every way out of the stage ends the guitar loop and brings the stage music back first.
+void Stage11Action::backToStageMusic() {
     stopAllSE();
     playMusic(SEConst::BGM1);
-    co_await engine::wait(1.0);
-    gameOver(BOSS_END, SEConst::s_go1_4);
 }
 
-engine::Sequence Stage11Action::doGameOver6() {
-    stopAllSE();
+void Stage11Action::doGameOver4() {
+    backToStageMusic();
+    gameOverAfter(1.0, BOSS_END, SEConst::s_go1_4);
+}
+
+void Stage11Action::doGameOver6() {
+    backToStageMusic();
     playSE(SEConst::s_open);
-    playMusic(SEConst::BGM1);
-    co_await engine::wait(0.4);
-    gameOver(ARMOR_END, SEConst::s_go6_8);
+    gameOverAfter(0.4, ARMOR_END, SEConst::s_go6_8);
 }
 
-engine::Sequence Stage11Action::doClear() {
-    // the guitar loop ends here
-    stopAllSE();
-    playMusic(SEConst::BGM1);
-    co_await engine::wait(0.1);
-    stageClear(CLEAR_IMAGE, STAGE);
+void Stage11Action::doClear() {
+    backToStageMusic();
+    stageClearAfter(0.1, CLEAR_IMAGE, STAGE);
 }
 
 ENGINE_REGISTER_COMPONENT(Stage11Action)

@@ -61,7 +61,8 @@ private:
     void onGuiterUse();
     void onLanceUse();
 
-    engine::Sequence doGameOver4();
-    engine::Sequence doGameOver6();
-    engine::Sequence doClear();
+    void backToStageMusic();
+    void doGameOver4(); // the boss heard the balloon
+    void doGameOver6(); // the armour
+    void doClear();
 };

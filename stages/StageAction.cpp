@@ -100,8 +100,7 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
         engine::log::error(object->path() + " has no Image to show " + sprite.path);
 }
 
-void StageAction::setSpriteAtNativeSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
-    setSprite(object, sprite);
+void StageAction::fitToSprite(const engine::ObjectHandle& object) {
     if (auto* image = object->getComponent<engine::Image>()) image->setNativeSize();
 }
 

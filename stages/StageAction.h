@@ -85,8 +85,8 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
-    // The same, and the object's rectangle takes the picture's own size (a wall that breaks open).
-    static void setSpriteAtNativeSize(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // The object's rectangle takes its picture's own size (a wall that breaks open).
+    static void fitToSprite(const engine::ObjectHandle& object);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
     static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                            const engine::Sprite& closed, std::string_view sound);
