@@ -49,8 +49,10 @@ void Stage10Action::ResetItemPos() {
 }
 
 void Stage10Action::onHammerUse() {
-    if (!openOnce(isWallBroken, object_wall, image_wall_broken2, SEConst::s_hummer)) return;
-    fitToSprite(object_wall);
+    if (isWallBroken) return;
+    isWallBroken = true;
+    playSE(SEConst::s_hummer);
+    setSpriteAtOwnSize(object_wall, image_wall_broken2);
     object_item_key->show();
 }
 

@@ -58,7 +58,7 @@ void Stage11Action::ItemUseAction(const ItemDrop& drop) {
 
 void Stage11Action::onGuiterUse() {
     stopMusic();
-    playSELoop(SEConst::s_guitar);
+    playLoopSE(SEConst::s_guitar);
     itemList.deleteItem(ENTRY_GUITAR);
     setSprite(object_man1, image_man2);
     isUsedGuiter = true;
@@ -83,7 +83,7 @@ void Stage11Action::onLanceUse() {
 
 // Every way out of the stage ends the guitar loop and brings the stage music back first.
 void Stage11Action::backToStageMusic() {
-    stopAllSE();
+    stopLoopSE();
     playMusic(SEConst::BGM1);
 }
 
