@@ -37,6 +37,7 @@ void Stage21Action::resetWatch() {
     waitScene3Count = 0.0f;
     for (engine::TweenHandle& fade : actionID)
         cancelTween(fade);
+    actionID.clear(); // cancelled fades are done with; the list never outgrows one visit
     isStartedActiveKey = false;
     isStartedActiveRope = false;
     for (const engine::ObjectHandle* item : {&object_key, &object_rope}) {
