@@ -1,5 +1,6 @@
 #include "stages/StageAction.h"
 
+#include "ads/AdManager.h"
 #include "core/ActionManager.h"
 #include "core/ClearManager.h"
 #include "core/GameOverManager.h"
@@ -308,4 +309,8 @@ void StageAction::fadeToRoom(std::string_view scene) {
         fader->FadeOutToScene(std::string(scene));
     } else
         engine::Engine::current().scenes().loadScene(std::string(scene));
+}
+
+void StageAction::hideBanner() {
+    if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
 }

@@ -172,6 +172,8 @@ protected:
     // Leaves for the room scene ("stage10-2"): the tap blocker shows and turns black over a
     // second, then the room loads.
     void fadeToRoom(std::string_view scene);
+    // The banner ad goes (until the next scene that shows one).
+    static void hideBanner();
 
 private:
     // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for

@@ -147,7 +147,7 @@ TEST_F(Vocabulary, ACancelledMoveStopsWhereItIsAndIsForgotten) {
 TEST_F(Vocabulary, TheNextRoomLoadsOnceTheTapBlockerHasFadedToBlack) {
     stage->onTapRoomDoor();
     game.run(0.5);
-    EXPECT_TRUE(game.shown(BLOCKER)); // the stage's own blocker is the veil
+    EXPECT_TRUE(game.shown(BLOCKER)); // the room's own blocker is the veil, not the fader's
     EXPECT_FALSE(game.shown("Fader/Veil"));
     EXPECT_EQ(game.sceneName(), "vocabulary");
     game.run(0.6);
