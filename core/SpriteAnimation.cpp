@@ -6,6 +6,10 @@ void SpriteAnimation::awake() {
     if (destroyOnFinished) onFinished.push_back([this] { engine::destroy(gameObject()); });
 }
 
+void SpriteAnimation::onEnable() {
+    if (playOnEnable) play();
+}
+
 void SpriteAnimation::play() {
     engine::startSequence(*this, StartAnimation());
 }

@@ -15,6 +15,7 @@ public:
     float interval = 0.0f;            // kept for scene data; the animation uses `intervals`
     bool isLoop = false;
     bool destroyOnFinished = false;
+    bool playOnEnable = false; // plays from the first picture each time the object is shown
     engine::Image* animTargetImage = nullptr;
 
     bool isInited = false;
@@ -27,11 +28,13 @@ public:
             .field("interval", &SpriteAnimation::interval)
             .field("isLoop", &SpriteAnimation::isLoop)
             .field("destroyOnFinished", &SpriteAnimation::destroyOnFinished)
+            .field("playOnEnable", &SpriteAnimation::playOnEnable)
             .field("animTargetImage", &SpriteAnimation::animTargetImage);
         t.handler("StartAnimation", &SpriteAnimation::play);
     }
 
     void awake() override;
+    void onEnable() override;
     // Plays the pictures; with isLoop it starts over until the object goes.
     engine::Sequence StartAnimation();
     // Waits f_time seconds and one more frame.

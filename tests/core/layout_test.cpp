@@ -250,6 +250,27 @@ TEST_F(Animation, ALoopShowsTheLastPictureForTheFirstIntervalAndStartsOver) {
     EXPECT_EQ(finished, 0);
 }
 
+TEST(AnimationOnShow, PlaysFromTheFirstPictureEachTimeItsObjectIsShown) {
+    ScreenGame game;
+    for (const char* p : {"anim/a", "anim/b"})
+        game.writePicture(p);
+    game.load(R"({"objects": [{"name": "Anim", "active": false, "components": [{"type": "Image"},
+      {"type": "SpriteAnimation", "animTargetImage": "Anim", "clip": ["anim/a", "anim/b"],
+       "intervals": [0, 0.5], "playOnEnable": true}]}]})");
+    auto shown = [&] { return game.component<engine::Image>("Anim").getSprite().path; };
+    game.run(1.0);
+    EXPECT_EQ(shown(), "") << "not while hidden";
+    game.object("Anim").show();
+    game.run(0.1);
+    EXPECT_EQ(shown(), "anim/a");
+    game.run(0.5);
+    EXPECT_EQ(shown(), "anim/b");
+    game.object("Anim").hide();
+    game.object("Anim").show();
+    game.run(0.1);
+    EXPECT_EQ(shown(), "anim/a") << "shown again, it starts over";
+}
+
 // ---- small buttons and debug aids ----
 
 TEST(ScreenObject, DeleteObjectHidesItsOwnObjectOnly) {
