@@ -4,8 +4,6 @@
 
 #include "stages/StageAction.h"
 
-#include <string>
-
 class Stage1Action : public StageAction {
     ENGINE_COMPONENT(Stage1Action)
 public:
@@ -21,21 +19,18 @@ public:
     bool isOpenedPod = false;
     float podPosY = 0.0f;
     bool hasKey = false;
-    engine::Vec2 itemPos; // the slot key's start position (local)
     bool isKeyDropToDoor = false;
 
     // scene objects
-    engine::ObjectHandle shelf;
-    engine::ObjectHandle pod; // the pot
-    engine::ObjectHandle key; // the key under the pot
-    engine::ObjectHandle door;
-    engine::ObjectHandle item; // the key in the item slot
+    ENGINE_FIELD(engine::ObjectHandle, shelf);
+    ENGINE_FIELD(engine::ObjectHandle, pod); // the pot
+    ENGINE_FIELD(engine::ObjectHandle, key); // the key under the pot
+    ENGINE_FIELD(engine::ObjectHandle, door);
+    ENGINE_FIELD(engine::ObjectHandle, item); // the key in the item slot
     // pictures swapped in
-    engine::Sprite shelf_open;
-    engine::Sprite shelf_close;
-    engine::Sprite door_open;
-
-    static void describe(engine::TypeBuilder<Stage1Action>& t);
+    ENGINE_FIELD(engine::Sprite, shelf_open);
+    ENGINE_FIELD(engine::Sprite, shelf_close);
+    ENGINE_FIELD(engine::Sprite, door_open);
 
     // start-up
     void awake() override;
@@ -43,26 +38,20 @@ public:
     void start() override;
 
     // taps
-    void onTapShelf();
-    void onTapPot();
+    ENGINE_HANDLER(onTapShelf);
+    ENGINE_HANDLER(onTapPot);
     // Run by the room's view whenever it moves: a lifted pot drops back once its page is left.
-    void checkPod();
-    void onTapKey();
-    void onTapItemGetOk();
-    void onTapDoor();
-    void onTapBoss();
+    ENGINE_HANDLER(checkPod);
+    ENGINE_HANDLER(onTapKey);
+    ENGINE_HANDLER(onTapItemGetOk);
+    ENGINE_HANDLER(onTapDoor);
+    ENGINE_HANDLER(onTapBoss);
 
-    // drop handler: any drop report counts as the key on the door
-    void ItemUseAction(const std::string& self, const std::string& target, const std::string& tag,
-                       const std::string& targetTag);
-    // reset callback
-    void ResetItemPos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    // the drop: any drop report counts as the key on the door
+    void ItemUseAction(const ItemDrop& drop) override;
+    void ResetItemPos() override;
 
 private:
-    void onItemUse();
     // Moves the pot up (+1) or down (-1) by its own height from where it stands now.
     void movePod(float direction, double seconds);
 };

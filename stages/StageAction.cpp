@@ -1,16 +1,17 @@
 #include "stages/StageAction.h"
 
+#include "core/ActionManager.h"
 #include "core/ClearManager.h"
 #include "core/GameOverManager.h"
+#include "core/SceneFader.h"
 #include "core/StageManager.h"
-#include "engine/scene/SceneManager.h"
-#include "sound/SEConst.h"
+#include "engine/core/Log.h"
+#include "screens/MenuManager.h"
 #include "sound/SoundControl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -26,30 +27,44 @@ bool approximately(float a, float b) {
                                        std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
+// ---- registration, the drop and the reset ----
+
 void StageAction::onEnable() {
+    findManagers();
     engine::GameObject* manager = taggedManager();
     if (!manager) return;
-    if (auto* actions = manager->getComponent<ActionManager>()) registerHandlers(*actions);
+    auto* actions = manager->getComponent<ActionManager>();
+    if (!actions) return;
+    actions->AddCallback({*this, &StageAction::ResetItemPos});
+    actions->AddAction({*this, &StageAction::onDrop});
 }
 
-void StageAction::registerHandlers(ActionManager&) {}
-
-engine::Vec2 StageAction::saveStartAndHide(const engine::ObjectHandle& slot) {
-    if (!slot) return {};
-    const engine::Vec2 start = slot->transform().localPosition();
-    slot->hide();
-    return start;
+void StageAction::onDrop(const std::string& item, const std::string& target, const std::string& tag,
+                         const std::string& targetTag) {
+    ItemUseAction({item, target, tag, targetTag});
 }
+
+void StageAction::ItemUseAction(const ItemDrop&) {}
+
+void StageAction::ResetItemPos() {
+    itemList.putBack();
+}
+
+// ---- the common start-up ----
 
 void StageAction::findManagers() {
-    engine::GameObject* manager = taggedManager();
-    if (!manager) return;
-    if (!itemManager) itemManager = manager->getComponent<ItemManager>();
-    if (!clearManager) clearManager = manager;
-    if (!gameOverManager) gameOverManager = manager;
+    if (engine::GameObject* manager = taggedManager()) {
+        if (!itemManager) itemManager = manager->getComponent<ItemManager>();
+        if (!clearManager) clearManager = manager;
+        if (!gameOverManager) gameOverManager = manager;
+    }
+    if (!snapScroll)
+        if (engine::GameObject* view = engine::Engine::current().scenes().find(SCROLL_VIEW))
+            snapScroll = view->getComponent<SnapScrollView>();
 }
 
 void StageAction::hideItemPop() {
+    findManagers(); // before the script is active
     if (itemManager) itemManager->hideItemPop();
 }
 
@@ -60,25 +75,72 @@ void StageAction::ensureStageManager() {
     scenes->activeScene()->createObject(std::string(StageManager::TYPE_NAME)).addComponent<StageManager>();
 }
 
-void StageAction::findSnapScroll() {
-    if (snapScroll) return;
-    if (auto* scenes = engine::SceneManager::current())
-        if (engine::GameObject* view = scenes->find(SCROLL_VIEW))
-            snapScroll = view->getComponent<SnapScrollView>();
+void StageAction::openHowTo() {
+    if (engine::GameObject* button = engine::Engine::current().scenes().find(MenuManager::MENU_BUTTON))
+        if (auto* menu = button->getComponent<MenuManager>()) menu->onTapHowTo();
 }
 
+// ---- the tap blocker ----
+
 void StageAction::showBlocker() {
-    if (gameOverlap) gameOverlap->show();
+    gameOverlap->show();
 }
 
 void StageAction::hideBlocker() {
-    if (gameOverlap) gameOverlap->hide();
+    gameOverlap->hide();
 }
 
-void StageAction::beginItemGet(std::string_view itemName) {
+// ---- pictures, lockers and doors ----
+
+void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
+    if (auto* image = object->getComponent<engine::Image>())
+        image->setSprite(sprite);
+    else
+        engine::log::error(object->path() + " has no Image to show " + sprite.path);
+}
+
+bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
+                             const engine::Sprite& closed, std::string_view sound) {
+    playSE(sound);
+    isOpen = !isOpen;
+    setSprite(object, isOpen ? open : closed);
+    return isOpen;
+}
+
+bool StageAction::openOnce(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
+                           std::string_view sound) {
+    if (isOpen) return false;
+    playSE(sound);
+    setSprite(object, open);
+    isOpen = true;
+    return true;
+}
+
+bool StageAction::openDoorOnFirstTap(bool& isOpened, const engine::ObjectHandle& door,
+                                     const engine::Sprite& open) {
+    return openOnce(isOpened, door, open, SEConst::s_door_open);
+}
+
+void StageAction::lockedDoor() {
+    playSE(SEConst::s_dont_open);
+}
+
+// ---- the item get ----
+
+void StageAction::beginItemGet(std::string_view popItem) {
     showBlocker();
     playSE(SEConst::s_get);
-    if (itemManager) itemManager->getItemPopup(itemName);
+    if (itemManager) itemManager->getItemPopup(popItem);
+}
+
+void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
+    hasItem = true;
+    beginItemGet(popItem);
+}
+
+void StageAction::beginItemGet(std::string_view popItem, std::string_view entry) {
+    tappedItem = entry;
+    beginItemGet(popItem);
 }
 
 void StageAction::closeItemPop() {
@@ -88,44 +150,53 @@ void StageAction::closeItemPop() {
 
 void StageAction::finishItemGet(const engine::ObjectHandle& sceneItem, const engine::ObjectHandle& slotItem) {
     closeItemPop();
-    if (sceneItem) sceneItem->hide();
-    if (slotItem) slotItem->show();
+    sceneItem->hide();
+    slotItem->show();
     hideBlocker();
 }
 
-void StageAction::putBack(const engine::ObjectHandle& slot, engine::Vec2 startPosition) {
-    if (slot) slot->transform().setLocalPosition(startPosition);
+void StageAction::finishItemGet() {
+    closeItemPop();
+    itemList.addItem(tappedItem);
+    hideBlocker();
 }
 
 void StageAction::putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target) {
-    if (slot && target) slot->transform().setPosition(target->transform().position());
+    slot->transform().setPosition(target->transform().position());
 }
 
-bool StageAction::isOnPage(int hIndex) const {
-    return snapScroll && snapScroll->hIndex == hIndex;
+// ---- sounds ----
+
+void StageAction::playSE(std::string_view name) {
+    if (SoundControl* sound = SoundControl::Instance()) sound->playSE(name);
 }
 
-bool StageAction::isAtRightEnd() const {
-    return snapScroll && approximately(1.0f, snapScroll->normalizedPosition().x);
+void StageAction::playSEAfter(std::string_view name, double seconds) {
+    runSequence(SoundControl::playDelayedSE(std::string(name), static_cast<float>(seconds)));
 }
 
-void StageAction::runClear(int clearImage, int stage) {
+// ---- the two ends ----
+
+void StageAction::stageClear(int clearImage, int stage) {
     if (ClearManager* clear = findClearManager()) clear->doClear(clearImage);
     StageManager::clearStage(stage);
 }
 
-void StageAction::runGameOver(int endId, std::string_view sound) {
-    showBlocker();
+void StageAction::gameOver(int endId, std::string_view sound) {
     playSE(sound);
     showGameOverPanel(endId);
 }
 
 void StageAction::showGameOverPanel(int endId) {
-    if (GameOverManager* gameOver = findGameOverManager()) gameOver->showGameOver(endId);
+    if (GameOverManager* panel = findGameOverManager()) panel->showGameOver(endId);
 }
 
-void StageAction::lockedDoor() {
-    playSE(SEConst::s_dont_open);
+void StageAction::stageClearAfter(double seconds, int clearImage, int stage) {
+    after(seconds, [this, clearImage, stage] { stageClear(clearImage, stage); });
+}
+
+void StageAction::gameOverAfter(double seconds, int endId, std::string_view sound) {
+    after(seconds, [this, endId, sound = std::string(sound)] { gameOver(endId, sound); });
 }
 
 ClearManager* StageAction::findClearManager() const {
@@ -136,6 +207,46 @@ GameOverManager* StageAction::findGameOverManager() const {
     return gameOverManager ? gameOverManager->getComponent<GameOverManager>() : nullptr;
 }
 
-void StageAction::playSE(std::string_view name) {
-    if (SoundControl* sound = SoundControl::Instance()) sound->playSE(name);
+// ---- pages ----
+
+bool StageAction::isOnPage(int hIndex) const {
+    return snapScroll && snapScroll->hIndex == hIndex;
+}
+
+bool StageAction::isAtRightEnd() const {
+    return snapScroll && approximately(1.0f, snapScroll->normalizedPosition().x);
+}
+
+// ---- time, tweens, the store, rooms ----
+
+engine::SequenceHandle StageAction::runSequence(engine::Sequence sequence) {
+    return engine::startSequence(*this, std::move(sequence));
+}
+
+engine::SequenceHandle StageAction::after(double seconds, std::function<void()> call) {
+    return engine::delayCall(*this, seconds, std::move(call));
+}
+
+double StageAction::frameSeconds() {
+    return engine::Engine::current().clock().deltaTime();
+}
+
+engine::TweenId StageAction::moveBy(const engine::ObjectHandle& object, engine::Vec2 delta, double seconds) {
+    return engine::tweenLocalPosition(*object.get(), object->transform().localPosition() + delta, seconds);
+}
+
+void StageAction::cancelTween(engine::TweenId& tween) {
+    engine::Engine::current().tweens().cancel(tween);
+    tween = 0;
+}
+
+engine::KeyValueStore& StageAction::store() {
+    return engine::Engine::current().store();
+}
+
+void StageAction::fadeToRoom(std::string_view scene) {
+    if (SceneFader* fader = SceneFader::Instance())
+        fader->FadeOutToScene(std::string(scene));
+    else
+        engine::Engine::current().scenes().loadScene(std::string(scene));
 }

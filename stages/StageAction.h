@@ -1,105 +1,163 @@
-// The skeleton every stage script stands on: the scene's managers and tap blocker, the start-up
-// steps, the registration with the scene's ActionManager, the item get, the item reset, the page
-// check, the clear call pair, the game over and the locked door.
+// The vocabulary stage scripts are written in: the scene's managers and tap blocker, the item slot,
+// the registration with the scene's ActionManager, the item get, pictures, doors and lockers,
+// sounds, the two ends, pages, time, tweens, the store and room changes. A stage script includes
+// this header and its own, nothing else; stages/README.md is the guide.
 //
-// A stage script derives from StageAction, lists the common fields in its describe() with
-// describeCommon(t), runs its start-up in awake() from the helpers below (in the order the stage
-// needs), and registers its reset callbacks and drop handler in registerHandlers(). It usually sits
-// on the scene's "Manager" object, beside the managers it talks to.
+// A stage script derives from StageAction, declares the objects and pictures it uses with
+// ENGINE_FIELD and its tap handlers with ENGINE_HANDLER, runs its start-up in awake() from the
+// helpers below (in the order the stage needs), and overrides ItemUseAction and ResetItemPos when
+// it has draggable items. It sits on the scene's "Manager" object, beside the managers it talks to.
 #pragma once
 
-#include "core/ActionManager.h"
 #include "core/ItemManager.h"
 #include "core/SnapScrollView.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "sound/SEConst.h"
+#include "stages/ItemSlotList.h"
+#include "text/Const.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 class ClearManager;
 class GameOverManager;
 
 class StageAction : public engine::Component {
+    ENGINE_FIELDS_OF(StageAction)
 public:
     // The tag and name of the object that carries the scene's managers.
     static constexpr std::string_view MANAGER = "Manager";
     // The object that carries the scene's paged room view.
     static constexpr std::string_view SCROLL_VIEW = "ScrollView";
 
-    engine::ComponentHandle<ItemManager> itemManager;   // found on the "Manager" object when not set
-    engine::ObjectHandle clearManager;                  // the "Manager" object, asked for its ClearManager
-    engine::ObjectHandle gameOverManager;               // the "Manager" object, asked for its GameOverManager
-    engine::ObjectHandle gameOverlap;                   // the tap blocker; hidden when the scene starts
-    engine::ComponentHandle<SnapScrollView> snapScroll; // stages that read the page they are on
+    // What a drop report says: the dragged item's name and tag, the touched object's name and tag.
+    struct ItemDrop {
+        const std::string& item;
+        const std::string& target;
+        const std::string& tag;
+        const std::string& targetTag;
+    };
 
-    // The fields every stage script shares, under their usual names. A stage whose tap blocker has
-    // another name adds it itself: t.field("GameOverOverlap", &StageAction::gameOverlap).
-    template <class T> static void describeCommon(engine::TypeBuilder<T>& t) {
-        t.field("itemManager", &StageAction::itemManager)
-            .field("clearManager", &StageAction::clearManager)
-            .field("gameOverManager", &StageAction::gameOverManager)
-            .field("gameOverlap", &StageAction::gameOverlap)
-            .field("snapScroll", &StageAction::snapScroll);
-    }
+    // ---- the fields every stage shares ----
+    ENGINE_FIELD(engine::ObjectHandle, gameOverlap); // the tap blocker; hidden when the scene starts
+    // Taken from the scene when it leaves them out, once the script is active:
+    ENGINE_OPTIONAL_FIELD(engine::ComponentHandle<ItemManager>, itemManager); // the "Manager" object's
+    ENGINE_OPTIONAL_FIELD(engine::ObjectHandle, clearManager); // the "Manager", asked for its ClearManager
+    ENGINE_OPTIONAL_FIELD(engine::ObjectHandle,
+                          gameOverManager); // the "Manager", asked for its GameOverManager
+    ENGINE_OPTIONAL_FIELD(engine::ComponentHandle<SnapScrollView>, snapScroll); // the "ScrollView" object's
 
-    // The handler registration, each time the script becomes active: nothing without a "Manager".
+    // The slot objects with their homes and, in stages that hand items out through it, the list.
+    ItemSlotList itemList;
+    std::string tappedItem; // the entry of the item whose pop-up is showing (stages with a list)
+
+    // The shared fields come with every stage. A stage that describes itself (a handler with an
+    // argument) calls StageAction::describe(t) first.
+    template <class T> static void describe(engine::TypeBuilder<T>& t) { t.template declared<StageAction>(); }
+
+    // Finds the managers the scene left unset, then registers ResetItemPos and ItemUseAction,
+    // each time the script becomes active; nothing without a "Manager". A stage that overrides
+    // onEnable calls this one.
     void onEnable() override;
 
-protected:
-    // Adds the stage's reset callbacks, then its drop handler, to the scene's hub. Stages without
-    // a draggable item register nothing.
-    virtual void registerHandlers(ActionManager& actions);
+    // ---- the drop and the reset, called by the scene's ActionManager ----
+    // Every drop report, while the item is still held. Nothing unless the stage overrides it.
+    virtual void ItemUseAction(const ItemDrop& drop);
+    // Once a drag ends: every slot object back home unless the stage overrides it.
+    virtual void ResetItemPos();
 
-    // ---- the common start-up ----
-    // Remembers a slot object's local position (its start position) and hides it.
-    static engine::Vec2 saveStartAndHide(const engine::ObjectHandle& slot);
-    // Takes the "Manager" object (and its ItemManager) for whatever the scene left unset.
-    void findManagers();
+protected:
+    // ---- the common start-up, in awake() ----
     // Stages 1-3 close the item pop-up themselves rather than trusting the scene.
     void hideItemPop();
     // From stage 3 on, a stage played straight from the editor or a test still has a StageManager.
     static void ensureStageManager();
-    // The room's paged view, from the object named "ScrollView" when not set.
-    void findSnapScroll();
+    // The in-stage menu's how-to, as its button opens it.
+    static void openHowTo();
 
     // ---- the tap blocker ----
     void showBlocker();
     void hideBlocker();
 
-    // ---- the item-get sequence ----
-    // First half, from the item's tap handler: blocker on, "s_get", the pop-up with the item's
-    // picture (which also records the item as owned). The stage records what was got itself.
-    void beginItemGet(std::string_view itemName);
-    // Start of the second half, from the pop-up's OK: "s_OK" and the pop-up closes.
-    void closeItemPop();
-    // The whole second half for a stage with nothing in between: the pop-up closes, the item leaves
-    // the room for its slot, and the blocker goes.
-    void finishItemGet(const engine::ObjectHandle& sceneItem, const engine::ObjectHandle& slotItem);
+    // ---- pictures, lockers and doors ----
+    // The object's Image shows the picture (an error in the log when it has none).
+    static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
+    static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
+                           const engine::Sprite& closed, std::string_view sound);
+    // Opens what is closed (sound, picture, isOpen set); true when this call opened it, false and
+    // nothing at all when it was open already.
+    static bool openOnce(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
+                         std::string_view sound);
+    // The door that opens on a first tap ("s_door_open") and leads on at the next: true when this
+    // tap opened it, so the handler stops there.
+    static bool openDoorOnFirstTap(bool& isOpened, const engine::ObjectHandle& door,
+                                   const engine::Sprite& open);
+    // The exit tapped before its item has been used: a rattle, nothing else.
+    static void lockedDoor();
 
-    // ---- the item reset ----
-    // Back to the saved start position (local).
-    static void putBack(const engine::ObjectHandle& slot, engine::Vec2 startPosition);
+    // ---- the item get ----
+    // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
+    // records the item as owned). The second form sets the stage's has-item flag, the third
+    // `tappedItem` for the slot list.
+    void beginItemGet(std::string_view popItem);
+    void beginItemGet(std::string_view popItem, bool& hasItem);
+    void beginItemGet(std::string_view popItem, std::string_view entry);
+    // The pop-up's OK, first step: "s_OK" and the pop-up closes.
+    void closeItemPop();
+    // The whole OK with nothing in between: the pop-up closes, the item leaves the room for its
+    // slot (or, with no objects given, `tappedItem` joins the slot list), and the blocker goes.
+    void finishItemGet(const engine::ObjectHandle& sceneItem, const engine::ObjectHandle& slotItem);
+    void finishItemGet();
+
     // Onto the target it was used on (world position), for items that stay where they were used.
     static void putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target);
 
-    // ---- the page check ----
+    // ---- sounds ----
+    static void playSE(std::string_view name);
+    void playSEAfter(std::string_view name, double seconds);
+
+    // ---- the two ends ----
+    // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
+    void stageClear(int clearImage, int stage);
+    // The bad end's sound, then its panel. The blocker is the caller's: most show it first.
+    void gameOver(int endId, std::string_view sound);
+    // Only the panel, for sequences that play the sound after it.
+    void showGameOverPanel(int endId);
+    // The same after a wait, in a sequence that ends with the scene.
+    void stageClearAfter(double seconds, int clearImage, int stage);
+    void gameOverAfter(double seconds, int endId, std::string_view sound);
+
+    // ---- pages ----
     // The view rests on, or is moving to, that page.
     bool isOnPage(int hIndex) const;
     // The view stands at its right end, not merely on its way there.
     bool isAtRightEnd() const;
 
-    // ---- the two ends ----
-    // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
-    void runClear(int clearImage, int stage);
-    // The usual game over: blocker on, the bad end's sound, the game-over panel.
-    void runGameOver(int endId, std::string_view sound);
-    // Only the panel, for the sequences that time the blocker and the sound themselves.
-    void showGameOverPanel(int endId);
-    // The exit tapped before its item has been used: a rattle, nothing else.
-    static void lockedDoor();
+    // ---- time, tweens, the store, rooms ----
+    // Starts a timed sequence that ends with the scene; a delayed call likewise.
+    engine::SequenceHandle runSequence(engine::Sequence sequence);
+    engine::SequenceHandle after(double seconds, std::function<void()> call);
+    // The game time the current frame advanced by, for per-frame timers.
+    static double frameSeconds();
+    // Moves the object's local position by `delta` from where it stands, over `seconds`.
+    static engine::TweenId moveBy(const engine::ObjectHandle& object, engine::Vec2 delta, double seconds);
+    // Stops a running tween where it is (no completion) and forgets it; nothing when it has ended.
+    static void cancelTween(engine::TweenId& tween);
+    static engine::KeyValueStore& store();
+    // Fades to black and loads the room scene ("stage10-2").
+    static void fadeToRoom(std::string_view scene);
 
+private:
+    // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for
+    // whatever the scene left unset.
+    void findManagers();
+    void onDrop(const std::string& item, const std::string& target, const std::string& tag,
+                const std::string& targetTag);
     ClearManager* findClearManager() const;
     GameOverManager* findGameOverManager() const;
-    static void playSE(std::string_view name);
 };
 
 // Equal up to the rounding of a few float steps (a resting view's position compared with 1).

@@ -339,6 +339,11 @@ public:
             field_.clear();
             if (failed()) return;
         }
+        for (const std::string& name : type->requiredFields)
+            if (!node.contains(name) || node[name].is_null()) {
+                field_ = typeName;
+                return fail("field \"" + name + "\" is required");
+            }
     }
 
     void runSteps() {

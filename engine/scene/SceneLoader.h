@@ -1,6 +1,7 @@
 // Builds scenes from JSON files: <assets>/scenes/NAME.json, with prefabs from
 // <assets>/scenes/prefabs/NAME.json. Loading is strict: an unknown component, field, handler,
-// object reference or picture is an error naming the file, the object's path and the reason.
+// object reference or picture, or a required field left out, is an error naming the file, the
+// object's path and the reason.
 //
 // A scene file:   { "objects": [ OBJECT, ... ] }
 // An OBJECT:      { "name": "Image_door", "tag": "Manager", "active": true,

@@ -1,15 +1,26 @@
 // Component types registered by name, with the fields a scene file may set and the handlers a
-// button may call. A component type describes itself once:
+// button may call. A component type declares each scene-facing member once, where it declares it,
+// and the scene names it by the member's own name:
 //
 //   class Stage1Action : public engine::Component {
 //       ENGINE_COMPONENT(Stage1Action)
 //   public:
-//       static void describe(engine::TypeBuilder<Stage1Action>& t) {
-//           t.field("pot", &Stage1Action::pot);           // filled from JSON by name
-//           t.handler("onTapPot", &Stage1Action::onTapPot); // "Stage1Action.onTapPot"
-//       }
+//       ENGINE_FIELD(engine::ObjectHandle, pot);              // "pot": "Canvas/Room/pot" (required)
+//       ENGINE_OPTIONAL_FIELD(float, speed, 1.0f);            // "speed": 2 (may be left out)
+//       ENGINE_HANDLER(onTapPot);                             // "Stage1Action.onTapPot"
 //   };
 //   ENGINE_REGISTER_COMPONENT(Stage1Action)   // in the .cpp
+//
+// A required field the scene leaves out (or sets to null) fails the load, naming the file, the
+// object and the field. A base class shares its members the same way after ENGINE_FIELDS_OF(Base);
+// a type takes them with t.declared<Base>() in its describe(), which a base usually provides as a
+// template for every type under it. describe() also binds members the long way:
+//
+//       static void describe(engine::TypeBuilder<Panel>& t) {
+//           t.field("label", &Panel::label);          // may be left out
+//           t.required("target", &Panel::target);     // must be set
+//           t.handler("tapWith", &Panel::tapWith);    // a handler with one argument
+//       }
 //
 // Field kinds: bool, int, float, std::string, Vec2 ([x, y]), Color ([r, g, b, a] or "#RRGGBBAA"),
 // Sprite (asset path of a picture that must exist), ObjectHandle and T* or ComponentHandle<T>
@@ -29,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -121,6 +133,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::map<std::string, std::function<void(Component&, const Json&, FieldContext&)>, std::less<>> fields;
     std::map<std::string, HandlerInfo, std::less<>> handlers;
+    std::set<std::string, std::less<>> requiredFields; // the scene must set them, and not to null
 };
 
 class TypeRegistry {
@@ -135,10 +148,73 @@ private:
 
 TypeRegistry& typeRegistry();
 
+// The fields and handlers a class declares with ENGINE_FIELD, ENGINE_OPTIONAL_FIELD and
+// ENGINE_HANDLER, in the order declared. Filled while the program starts, before the types that
+// use them register (a class's declarations come before its ENGINE_REGISTER_COMPONENT).
+template <class C>
+class DeclaredMembers {
+public:
+    struct Field {
+        const char* name;
+        bool required;
+        void (*parse)(Component&, const Json&, FieldContext&);
+    };
+    struct Handler {
+        const char* name;
+        void (*call)(Component&);
+    };
+
+    static std::vector<Field>& fields() {
+        static std::vector<Field> list;
+        return list;
+    }
+    static std::vector<Handler>& handlers() {
+        static std::vector<Handler> list;
+        return list;
+    }
+
+    template <auto Member>
+    static bool addField(const char* name, bool required) {
+        fields().push_back({name, required, [](Component& c, const Json& j, FieldContext& ctx) {
+                                parseField(j, static_cast<C&>(c).*Member, ctx);
+                            }});
+        return true;
+    }
+    template <auto Method>
+    static bool addHandler(const char* name) {
+        handlers().push_back({name, [](Component& c) { (static_cast<C&>(c).*Method)(); }});
+        return true;
+    }
+};
+
 template <class T>
 class TypeBuilder {
 public:
+    using Type = T;
+
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // The members C (T or a base of it) declared with ENGINE_FIELD and friends.
+    template <class C>
+    TypeBuilder& declared() {
+        static_assert(std::is_base_of_v<C, T>, "the members must belong to the type or a base of it");
+        for (const auto& field : DeclaredMembers<C>::fields()) {
+            info_.fields[field.name] = field.parse;
+            if (field.required) info_.requiredFields.insert(field.name);
+        }
+        for (const auto& handler : DeclaredMembers<C>::handlers())
+            info_.handlers[handler.name] = {0, [call = handler.call](Component& c, const Json&) { call(c); },
+                                            [](const Json& j) { return j.is_null(); }};
+        return *this;
+    }
+
+    // A field the scene must set: a reference the type cannot do without.
+    template <class M, class C>
+    TypeBuilder& required(const std::string& name, M C::*member) {
+        field(name, member);
+        info_.requiredFields.insert(name);
+        return *this;
+    }
 
     template <class M, class C>
     TypeBuilder& field(const std::string& name, M C::*member) {
@@ -179,6 +255,7 @@ bool registerComponentType() {
     info.name = std::string(T::TYPE_NAME);
     info.create = [] { return std::make_unique<T>(); };
     TypeBuilder<T> builder(info);
+    builder.template declared<T>();
     if constexpr (requires { T::describe(builder); }) T::describe(builder);
     typeRegistry().add(std::move(info));
     return true;
@@ -189,6 +266,7 @@ bool registerComponentType() {
 // Inside a component class: its registered name.
 #define ENGINE_COMPONENT(T)                                                                                  \
 public:                                                                                                      \
+    using Self = T;                                                                                          \
     static constexpr std::string_view TYPE_NAME = #T;                                                        \
     std::string_view typeName() const override { return TYPE_NAME; }                                         \
                                                                                                              \
@@ -201,3 +279,27 @@ private:
     namespace {                                                                                              \
     [[maybe_unused]] const bool componentRegistered##line = ::engine::registerComponentType<T>();            \
     }
+
+// Inside a class that is not itself registered but whose members the types under it share.
+#define ENGINE_FIELDS_OF(T)                                                                                  \
+public:                                                                                                      \
+    using Self = T;                                                                                          \
+                                                                                                             \
+private:
+
+// Declares a member the scene must set, under the member's name.
+#define ENGINE_FIELD(Type, name)                                                                             \
+    Type name{};                                                                                             \
+    static inline const bool name##Declared_ =                                                               \
+        ::engine::DeclaredMembers<Self>::addField<&Self::name>(#name, true)
+
+// Declares a member the scene may leave out: it keeps its initial value (after the name) then.
+#define ENGINE_OPTIONAL_FIELD(Type, name, ...)                                                               \
+    Type name{__VA_ARGS__};                                                                                  \
+    static inline const bool name##Declared_ =                                                               \
+        ::engine::DeclaredMembers<Self>::addField<&Self::name>(#name, false)
+
+// Declares `void name()`, a handler a button may call as "Type.name".
+#define ENGINE_HANDLER(name)                                                                                 \
+    void name();                                                                                             \
+    static inline const bool name##Declared_ = ::engine::DeclaredMembers<Self>::addHandler<&Self::name>(#name)

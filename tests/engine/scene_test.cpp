@@ -46,6 +46,27 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(Recorder)
 
+// Members declared once, where they are declared, and found by their own names.
+class DeclaredBase : public Component {
+    ENGINE_FIELDS_OF(DeclaredBase)
+public:
+    ENGINE_OPTIONAL_FIELD(std::string, shared, "base");
+    template <class T> static void describe(TypeBuilder<T>& t) { t.template declared<DeclaredBase>(); }
+};
+
+class Declared : public DeclaredBase {
+    ENGINE_COMPONENT(Declared)
+public:
+    ENGINE_FIELD(ObjectHandle, door);
+    ENGINE_OPTIONAL_FIELD(int, speed, 3);
+    ENGINE_HANDLER(open);
+    int opened = 0;
+};
+void Declared::open() {
+    ++opened;
+}
+ENGINE_REGISTER_COMPONENT(Declared)
+
 const std::filesystem::path FIXTURES = CC_TEST_FIXTURES "/scenes";
 
 struct SceneFixture : ::testing::Test {
@@ -123,6 +144,25 @@ TEST_F(SceneFixture, FieldsReferencesAndHandlersAreBoundFromTheFile) {
     EXPECT_EQ(panel->lastArgument, 3);
 }
 
+TEST_F(SceneFixture, DeclaredMembersAreBoundByTheirOwnNamesWithTheirBasesOnes) {
+    SceneBuild build = fromText(R"({"objects": [
+      {"name": "Door"},
+      {"name": "A", "components": [{"type": "Declared", "door": "Door", "shared": "set"}]},
+      {"name": "B", "components": [{"type": "Declared", "door": "Door", "speed": 9}]},
+      {"name": "Button", "components": [{"type": "Recorder", "onTap": [{"call": "Declared.open", "target": "A"}]}]}]})");
+    ASSERT_NE(build.scene, nullptr) << build.error;
+    auto* a = build.scene->findByPath("A")->getComponent<Declared>();
+    auto* b = build.scene->findByPath("B")->getComponent<Declared>();
+    EXPECT_EQ(a->door.get(), build.scene->findByPath("Door"));
+    EXPECT_EQ(a->shared, "set");
+    EXPECT_EQ(a->speed, 3) << "an optional field left out keeps its initial value";
+    EXPECT_EQ(b->shared, "base");
+    EXPECT_EQ(b->speed, 9);
+    runTapActions(build.scene->findByPath("Button")->getComponent<Recorder>()->onTap);
+    EXPECT_EQ(a->opened, 1);
+    EXPECT_EQ(b->opened, 0);
+}
+
 TEST_F(SceneFixture, PrefabUsesMergeOverridesAndResolveRelativePaths) {
     ASSERT_TRUE(scenes.loadSceneNow("prefabs"));
     auto first = scenes.findAllNamed("PanelOne");
@@ -163,6 +203,10 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
          "override of \"Nope\": no such object in the prefab"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onTap": [{"call": "Recorder.tapWith"}]}]}]})",
          "needs an argument"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Declared", "speed": 4}]}]})",
+         "inline.json: A: Declared: field \"door\" is required"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Declared", "door": null}]}]})",
+         "A: Declared: field \"door\" is required"},
     };
     for (const Case& c : cases) {
         SceneBuild build = fromText(c.text);

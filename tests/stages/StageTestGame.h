@@ -1,5 +1,6 @@
-// The test game for the stage tests: either over the game's built assets (real stage scenes, pictures
-// and sounds) or over a throw-away asset folder for small scenes, with a finger that turns pages.
+// The test game for the stage tests: over the game's built assets (real stage scenes, pictures and
+// sounds), over those assets with a scenes folder of its own beside their prefabs, or over a
+// throw-away asset folder for small scenes; with a finger that turns pages.
 #pragma once
 
 #include "../support/TestGame.h"
@@ -11,9 +12,14 @@ namespace stage_test {
 
 class StageTestGame : public test_support::TestGame {
 public:
-    enum class Assets { Game, Scratch };
+    enum class Assets { Game, GameWithOwnScenes, Scratch };
 
     explicit StageTestGame(Assets assets) {
+        if (assets == Assets::GameWithOwnScenes) {
+            linkBuiltAssets();
+            std::filesystem::create_directory_symlink(builtAssets() / "scenes" / "prefabs",
+                                                      this->assets() / "scenes" / "prefabs");
+        }
         test_support::Setup setup;
         setup.builtAssets = assets == Assets::Game;
         setup.drawFrames = false; // the finger needs no pictures drawn

@@ -20,38 +20,24 @@ namespace {
 class ProbeStage : public StageAction {
     ENGINE_COMPONENT(ProbeStage)
 public:
-    engine::ObjectHandle slot;
-    bool hideOnDrop = false;
-    bool needsStageManager = false;
-    engine::Vec2 slotPos;
+    ENGINE_FIELD(engine::ObjectHandle, slot);
+    ENGINE_OPTIONAL_FIELD(bool, hideOnDrop, false);
+    ENGINE_OPTIONAL_FIELD(bool, needsStageManager, false);
     std::vector<std::string> drops;
     int resets = 0;
 
-    static void describe(engine::TypeBuilder<ProbeStage>& t) {
-        describeCommon(t);
-        t.field("slot", &ProbeStage::slot)
-            .field("hideOnDrop", &ProbeStage::hideOnDrop)
-            .field("needsStageManager", &ProbeStage::needsStageManager);
-    }
     void awake() override {
         if (needsStageManager) ensureStageManager();
-        slotPos = saveStartAndHide(slot);
+        itemList.setSlots({slot});
         slot->show(); // as if the item had just been got
     }
-    void ItemUseAction(const std::string&, const std::string& target, const std::string& tag,
-                       const std::string&) {
-        drops.push_back(target + " by " + tag);
+    void ItemUseAction(const ItemDrop& drop) override {
+        drops.push_back(drop.target + " by " + drop.tag);
         if (hideOnDrop) slot->hide();
     }
-    void ResetSlotPos() {
+    void ResetItemPos() override {
         ++resets;
-        putBack(slot, slotPos);
-    }
-
-protected:
-    void registerHandlers(ActionManager& actions) override {
-        actions.AddCallback({*this, &ProbeStage::ResetSlotPos});
-        actions.AddAction({*this, &ProbeStage::ItemUseAction});
+        StageAction::ResetItemPos();
     }
 };
 ENGINE_REGISTER_COMPONENT(ProbeStage)
@@ -60,9 +46,10 @@ ENGINE_REGISTER_COMPONENT(ProbeStage)
 std::string dragScene(bool hideOnDrop) {
     return std::string(R"({"objects": [
   {"name": "Manager", "tag": "Manager", "components": [{"type": "ActionManager"},
-    {"type": "ProbeStage", "slot": "Canvas/Bar/item", "hideOnDrop": )") +
+    {"type": "ProbeStage", "slot": "Canvas/Bar/item", "gameOverlap": "Canvas/Blocker", "hideOnDrop": )") +
            (hideOnDrop ? "true" : "false") + R"(}]},
   {"name": "Canvas", "rect": {"stretch": true}, "children": [
+    {"name": "Blocker", "active": false},
     {"name": "Other", "rect": {"pos": [0, 0], "size": [200, 200]}, "components": [{"type": "Image"}, {"type": "Trigger2D"}]},
     {"name": "Target", "rect": {"pos": [0, 400], "size": [300, 300]}, "components": [{"type": "Image"}, {"type": "Trigger2D"}]},
     {"name": "Bar", "rect": {"pos": [0, -800], "size": [1080, 240]}, "components": [{"type": "Image"}], "children": [
@@ -133,7 +120,7 @@ TEST_F(SlotDrag, TheHandlersAreRegisteredEachTimeTheScriptBecomesActive) {
 TEST(StageScene, OnlyTheObjectTaggedManagerIsTheHub) {
     StageTestGame game{StageTestGame::Assets::Scratch};
     game.load("untagged", R"({"objects": [
-      {"name": "Manager", "components": [{"type": "ActionManager"}, {"type": "ProbeStage", "slot": "Canvas/item"}]},
+      {"name": "Manager", "components": [{"type": "ActionManager"}, {"type": "ProbeStage", "slot": "Canvas/item", "gameOverlap": "Canvas"}]},
       {"name": "Canvas", "rect": {"stretch": true}, "children": [{"name": "item", "components": [{"type": "Image"}]}]}]})");
     game.component<ActionManager>("Manager").ResetItem();
     EXPECT_EQ(game.component<ProbeStage>("Manager").resets, 0);
@@ -149,7 +136,7 @@ TEST(StageScene, AStagePlayedWithoutAStageManagerMakesOneAndOnlyThen) {
         return count;
     };
     const std::string stage = R"({"name": "Stage", "components": [
-        {"type": "ProbeStage", "slot": "Canvas/item", "needsStageManager": true}]},
+        {"type": "ProbeStage", "slot": "Canvas/item", "gameOverlap": "Canvas", "needsStageManager": true}]},
       {"name": "Canvas", "rect": {"stretch": true}, "children": [{"name": "item", "components": [{"type": "Image"}]}]})";
     {
         StageTestGame game{StageTestGame::Assets::Scratch};
@@ -232,6 +219,52 @@ TEST(SlotList, EntriesFillTheFirstEmptiedSlotAndShowTheirPictureAndTag) {
         EXPECT_EQ(slots, step.slots) << step.label;
     }
     EXPECT_EQ(game.picture("Bar/item2").path, "pics/drink");
+}
+
+TEST(SlotList, SlotsGoHomeAllOneOrByATestAndAnEntryIsFoundInTheLastSlotHoldingIt) {
+    StageTestGame game{StageTestGame::Assets::Scratch};
+    game.load("homes", R"({"objects": [{"name": "Bar", "children": [
+      {"name": "item1", "rect": {"pos": [-400, 0]}, "components": [{"type": "Image"}]},
+      {"name": "item2", "rect": {"pos": [-200, 0]}, "components": [{"type": "Image"}]},
+      {"name": "item3", "rect": {"pos": [0, 0]}, "components": [{"type": "Image"}]}]}]})");
+    const char* const names[] = {"Bar/item1", "Bar/item2", "Bar/item3"};
+    ItemSlotList list;
+    list.setSlots({&game.object(names[0]), &game.object(names[1]), &game.object(names[2])});
+    for (const char* name : names)
+        EXPECT_FALSE(game.object(name).activeSelf()) << name << " is hidden until its item is got";
+
+    const auto scatter = [&] {
+        for (const char* name : names)
+            game.object(name).transform().setLocalPosition({300, 300});
+    };
+    const auto atHome = [&] {
+        std::string homes;
+        for (const char* name : names)
+            homes += game.object(name).transform().localPosition() == engine::Vec2{300, 300} ? "-" : "h";
+        return homes;
+    };
+    scatter();
+    list.putBack();
+    EXPECT_EQ(atHome(), "hhh");
+    EXPECT_EQ(game.object("Bar/item2").transform().localPosition(), (engine::Vec2{-200, 0}));
+    scatter();
+    list.putBack(1);
+    EXPECT_EQ(atHome(), "-h-");
+    scatter();
+    list.putBackIf([](std::size_t slot) { return slot != 1; });
+    EXPECT_EQ(atHome(), "h-h");
+
+    list.addKnownItem("item/bear_l", {"pics/bear"});
+    list.addKnownItem("item/icon", {"pics/icon"});
+    EXPECT_EQ(&list.slotOf("item/bear_l"), &game.object("Bar/item1")) << "nothing held: the first slot";
+    for (const char* entry : {"item/icon", "item/bear_l", "item/icon", "item/bear_l"})
+        list.addItem(entry);
+    EXPECT_EQ(&list.slotOf("item/icon"), &game.object("Bar/item3"));
+    EXPECT_EQ(&list.slotOf("item/bear_l"), &game.object("Bar/item3")) << "past the last slot, the last one";
+    list.deleteItem("item/bear_l");
+    EXPECT_EQ(&list.slotOf("item/bear_l"), &game.object("Bar/item1"));
+    EXPECT_TRUE(list.holds("item/icon"));
+    EXPECT_FALSE(list.holds("item/bear_l"));
 }
 
 TEST(StagePages, TheRightEndIsOneUpToAFewFloatSteps) {

@@ -1,11 +1,15 @@
 // Stage 1 on its real scene: the solution path through the finger, the pot's page rule, the locked
-// door, the boss, the shelf and the first-launch record.
+// door, the boss, the shelf, the first-launch record and the scene's required objects.
 #include "StageTestGame.h"
 
 #include "core/SnapScrollView.h"
 #include "stages/Stage1Action.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 using stage_test::StageTestGame;
 
@@ -187,4 +191,21 @@ TEST(Stage1FirstLaunch, TheHowToOpensByItselfOnceAndNeverAgain) {
 
     game.open("stage1"); // a retry
     EXPECT_FALSE(game.shown("StageHud/StageMenu/howtoPanel"));
+}
+
+TEST(Stage1Scene, AnObjectTheScriptNeedsLeftOutOfTheSceneFailsTheLoadNamingIt) {
+    const std::filesystem::path file = std::filesystem::path(CC_ASSET_DIR) / "scenes" / "stage1.json";
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
+    for (auto& object : scene["objects"])
+        if (object.value("prefab", "") == "StageHud")
+            for (auto& component : object["overrides"]["Manager"]["components"])
+                if (component["type"] == "Stage1Action") component.erase("door");
+
+    StageTestGame game{StageTestGame::Assets::Game};
+    const engine::SceneBuild build =
+        game.engine().loader().buildFromText("stage1", scene.dump(), file.string());
+    EXPECT_EQ(build.scene, nullptr);
+    EXPECT_NE(build.error.find("stage1.json: StageHud/Manager: Stage1Action: field \"door\" is required"),
+              std::string::npos)
+        << build.error;
 }
