@@ -2,7 +2,6 @@
 // moves aside once; the hole is the way out, the gun and the boss are bad ends. No item is dragged.
 #pragma once
 
-#include "engine/time/Sequence.h"
 #include "stages/StageAction.h"
 
 class Stage6Action : public StageAction {
@@ -18,43 +17,34 @@ public:
     bool isTomMoved = false;
     bool isDickMoved = false;
     bool isHurryMoved = false;
-    engine::Vec2 item1Pos;        // the slot gun's start position (local)
-    bool isKeyDropToDoor = false; // never set here; the reset callback reads it
 
     // scene objects
-    engine::ObjectHandle image_rock_tom;
-    engine::ObjectHandle image_rock_dick;
-    engine::ObjectHandle image_rock_hurry;
-    engine::ObjectHandle image_hole;    // behind Tom's rock
-    engine::ObjectHandle image_whitepw; // the gun behind Dick's rock
-    engine::ObjectHandle image_boss;    // behind Harry's rock
-    engine::ObjectHandle item1;         // the gun in the item slot
-
-    static void describe(engine::TypeBuilder<Stage6Action>& t);
+    ENGINE_FIELD(engine::ObjectHandle, image_rock_tom);
+    ENGINE_FIELD(engine::ObjectHandle, image_rock_dick);
+    ENGINE_FIELD(engine::ObjectHandle, image_rock_hurry);
+    ENGINE_FIELD(engine::ObjectHandle, image_hole);    // behind Tom's rock
+    ENGINE_FIELD(engine::ObjectHandle, image_whitepw); // the gun behind Dick's rock
+    ENGINE_FIELD(engine::ObjectHandle, image_boss);    // behind Harry's rock
+    ENGINE_FIELD(engine::ObjectHandle, item1);         // the gun in the item slot
 
     // start-up
     void awake() override;
 
     // taps
-    void onTapTom();
-    void onTapDick();
-    void onTapHurry();
-    void onTapPowder();
-    void onTapItemGetOk();
-    void onTapHole();
-
-    // reset callback
-    void ResetItem1Pos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    ENGINE_HANDLER(onTapTom);
+    ENGINE_HANDLER(onTapDick);
+    ENGINE_HANDLER(onTapHurry);
+    ENGINE_HANDLER(onTapPowder);
+    ENGINE_HANDLER(onTapItemGetOk);
+    ENGINE_HANDLER(onTapHole);
 
 private:
-    // The rock's local x (sideways) or y (upwards) goes to that share of its own width or height.
+    // The rock's local x (sideways) or y (upwards) goes to that share of its own width or height:
+    // a target set by the rock's size, not an offset from where it stands.
     static void moveRock(const engine::ObjectHandle& rock, float shareOfWidth, float shareOfHeight);
 
     // sequences
-    engine::Sequence onTapBoss();
-    engine::Sequence doGameOver5();
-    engine::Sequence doClear();
+    void onTapBoss();
+    void doGameOver5();
+    void doClear();
 };

@@ -2,11 +2,7 @@
 // poster with the door's key behind it.
 #pragma once
 
-#include "engine/time/Sequence.h"
-#include "stages/ItemSlotList.h"
 #include "stages/StageAction.h"
-
-#include <string>
 
 class Stage7Action : public StageAction {
     ENGINE_COMPONENT(Stage7Action)
@@ -16,65 +12,53 @@ public:
     static constexpr int BOSS_END = 1;
     static constexpr int GUN_END = 5;
 
-    // state
-    ItemSlotList itemList;  // "item/gun", "item/key" or "ITEM_NONE", in slot order
-    std::string tappedItem; // the entry whose pop-up is showing
+    // state (the slot list, "item/gun" and "item/key", and tappedItem come with StageAction)
     bool isOpenedLocker2 = false;
     bool isOpenedLocker3 = false;
     bool isPosterClicked = false;
     bool isKeyDropToDoor = false;
-    engine::Vec2 item1Pos; // the slot objects' start positions (local)
-    engine::Vec2 item2Pos;
 
     // scene objects
-    engine::ObjectHandle object_locker1;
-    engine::ObjectHandle object_locker2;
-    engine::ObjectHandle object_locker3;
-    engine::ObjectHandle poster_click_point; // the poster's tap area, once locker 3 is open
-    engine::ObjectHandle image_powder;       // the gun in locker 3
-    engine::ObjectHandle image_key;          // behind the poster
-    engine::ObjectHandle door;
-    engine::ObjectHandle item1;
-    engine::ObjectHandle item2;
+    ENGINE_FIELD(engine::ObjectHandle, object_locker1);
+    ENGINE_FIELD(engine::ObjectHandle, object_locker2);
+    ENGINE_FIELD(engine::ObjectHandle, object_locker3);
+    ENGINE_FIELD(engine::ObjectHandle, poster_click_point); // the poster's tap area, once locker 3 is open
+    ENGINE_FIELD(engine::ObjectHandle, image_powder);       // the gun in locker 3
+    ENGINE_FIELD(engine::ObjectHandle, image_key);          // behind the poster
+    ENGINE_FIELD(engine::ObjectHandle, door);
+    ENGINE_FIELD(engine::ObjectHandle, item1);
+    ENGINE_FIELD(engine::ObjectHandle, item2);
     // pictures swapped in
-    engine::Sprite image_locker1_open;
-    engine::Sprite image_locker2_open;
-    engine::Sprite image_locker3_open;
-    engine::Sprite image_locker3_poster;
-    engine::Sprite image_door_open;
-    engine::Sprite itemGun; // slot pictures
-    engine::Sprite itemKey;
-
-    static void describe(engine::TypeBuilder<Stage7Action>& t);
+    ENGINE_FIELD(engine::Sprite, image_locker1_open);
+    ENGINE_FIELD(engine::Sprite, image_locker2_open);
+    ENGINE_FIELD(engine::Sprite, image_locker3_open);
+    ENGINE_FIELD(engine::Sprite, image_locker3_poster);
+    ENGINE_FIELD(engine::Sprite, image_door_open);
+    ENGINE_FIELD(engine::Sprite, itemGun); // slot pictures
+    ENGINE_FIELD(engine::Sprite, itemKey);
 
     // start-up
     void awake() override;
 
     // taps
-    void onOpenLocker1();
-    void onOpenLocker2();
-    void onOpenLocker3();
-    void onTapPoster();
-    void onTapKey();
-    void onTapPowder();
-    void onTapItemGetOk();
-    void onTapDoor();
-    void onTapBoss();
+    ENGINE_HANDLER(onOpenLocker1);
+    ENGINE_HANDLER(onOpenLocker2);
+    ENGINE_HANDLER(onOpenLocker3);
+    ENGINE_HANDLER(onTapPoster);
+    ENGINE_HANDLER(onTapKey);
+    ENGINE_HANDLER(onTapPowder);
+    ENGINE_HANDLER(onTapItemGetOk);
+    ENGINE_HANDLER(onTapDoor);
+    ENGINE_HANDLER(onTapBoss);
 
-    // drop handler: only the key on the door counts
-    void ItemUseAction(const std::string& self, const std::string& target, const std::string& tag,
-                       const std::string& targetTag);
-    // reset callbacks
-    void ResetItem1Pos();
-    void ResetItem2Pos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    // the drop: only the key on the door counts
+    void ItemUseAction(const ItemDrop& drop) override;
+    void ResetItemPos() override;
 
 private:
     void onItemUse();
 
     // sequences
-    engine::Sequence doGameOver();
-    engine::Sequence doGameOver5();
+    void doGameOver();
+    void doGameOver5();
 };

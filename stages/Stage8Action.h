@@ -2,7 +2,6 @@
 // second a poster with the way out behind it; the room's own door never opens. No items.
 #pragma once
 
-#include "engine/time/Sequence.h"
 #include "stages/StageAction.h"
 
 class Stage8Action : public StageAction {
@@ -16,34 +15,31 @@ public:
     bool isOpenedWall1 = false;
     bool isOpenedWall2 = false;
     bool isPosterClicked = false;
-    bool isKeyDropToDoor = false; // never set: the room's door stays locked
 
     // scene objects
-    engine::ObjectHandle object_wall1;
-    engine::ObjectHandle object_wall2;
-    engine::ObjectHandle object_door_wall1; // the door hidden in wall 1
-    engine::ObjectHandle object_door_boss;  // that door open, the boss in it
-    engine::ObjectHandle object_poster;
-    engine::ObjectHandle object_hole;
+    ENGINE_FIELD(engine::ObjectHandle, object_wall1);
+    ENGINE_FIELD(engine::ObjectHandle, object_wall2);
+    ENGINE_FIELD(engine::ObjectHandle, object_door_wall1); // the door hidden in wall 1
+    ENGINE_FIELD(engine::ObjectHandle, object_door_boss);  // that door open, the boss in it
+    ENGINE_FIELD(engine::ObjectHandle, object_poster);
+    ENGINE_FIELD(engine::ObjectHandle, object_hole);
     // pictures swapped in
-    engine::Sprite image_wall2; // a wall without paper, for both walls
-    engine::Sprite image_poster2;
-
-    static void describe(engine::TypeBuilder<Stage8Action>& t);
+    ENGINE_FIELD(engine::Sprite, image_wall2); // a wall without paper, for both walls
+    ENGINE_FIELD(engine::Sprite, image_poster2);
 
     // start-up
     void awake() override;
 
     // taps
-    void onOpenWall1();
-    void onOpenWall1After();
-    void onOpenWall2();
-    void onTapPoster();
-    void onTapHole();
-    void onTapDoor();
+    ENGINE_HANDLER(onOpenWall1);
+    ENGINE_HANDLER(onOpenWall1After);
+    ENGINE_HANDLER(onOpenWall2);
+    ENGINE_HANDLER(onTapPoster);
+    ENGINE_HANDLER(onTapHole);
+    ENGINE_HANDLER(onTapDoor);
 
 private:
     // sequences
-    engine::Sequence doGameOver();
-    engine::Sequence doClear();
+    void doGameOver();
+    void doClear();
 };

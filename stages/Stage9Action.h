@@ -2,10 +2,7 @@
 // the rope without ketchup is a real accident, and the door has the boss right behind it.
 #pragma once
 
-#include "engine/time/Sequence.h"
 #include "stages/StageAction.h"
-
-#include <string>
 
 class Stage9Action : public StageAction {
     ENGINE_COMPONENT(Stage9Action)
@@ -15,54 +12,42 @@ public:
     static constexpr int DOOR_END = 1;
     static constexpr int ROPE_END = 2;
 
-    // state
-    engine::Vec2 item1Pos;        // the slot ketchup's start position (local)
-    bool isKeyDropToDoor = false; // never set here; the reset callback reads it
-
     // scene objects
-    engine::ObjectHandle object_door;
-    engine::ObjectHandle object_rope;
-    engine::ObjectHandle object_item1;  // the ketchup in the room
-    engine::ObjectHandle item1;         // the ketchup in the slot
-    engine::ObjectHandle object_anim02; // the scene with ketchup
-    engine::ObjectHandle object_anim03; // the scene without
+    ENGINE_FIELD(engine::ObjectHandle, object_door);
+    ENGINE_FIELD(engine::ObjectHandle, object_rope);
+    ENGINE_FIELD(engine::ObjectHandle, object_item1);  // the ketchup in the room
+    ENGINE_FIELD(engine::ObjectHandle, item1);         // the ketchup in the slot
+    ENGINE_FIELD(engine::ObjectHandle, object_anim02); // the scene with ketchup
+    ENGINE_FIELD(engine::ObjectHandle, object_anim03); // the scene without
     // pictures swapped in
-    engine::Sprite image_door_open;
-    engine::Sprite image_door_open_boss;
-    engine::Sprite image_door_close;
-    engine::Sprite image_rope0; // at rest
-    engine::Sprite image_rope1; // the accident without ketchup
-    engine::Sprite image_rope2; // the accident with ketchup
-
-    static void describe(engine::TypeBuilder<Stage9Action>& t);
+    ENGINE_FIELD(engine::Sprite, image_door_open);
+    ENGINE_FIELD(engine::Sprite, image_door_open_boss);
+    ENGINE_FIELD(engine::Sprite, image_door_close);
+    ENGINE_FIELD(engine::Sprite, image_rope0); // at rest
+    ENGINE_FIELD(engine::Sprite, image_rope1); // the accident without ketchup
+    ENGINE_FIELD(engine::Sprite, image_rope2); // the accident with ketchup
 
     // start-up
     void awake() override;
 
     // taps
-    void onTapKetchap();
-    void onTapItemGetOk();
-    void onTapRope();
-    void onTapDoor();
+    ENGINE_HANDLER(onTapKetchap);
+    ENGINE_HANDLER(onTapItemGetOk);
+    ENGINE_HANDLER(onTapRope);
+    ENGINE_HANDLER(onTapDoor);
 
-    // drop handler: the ketchup on the rope
-    void ItemUseAction(const std::string& self, const std::string& target, const std::string& tag,
-                       const std::string& targetTag);
-    // reset callback
-    void ResetItem1Pos();
-
-protected:
-    void registerHandlers(ActionManager& actions) override;
+    // the drop: the ketchup on the rope
+    void ItemUseAction(const ItemDrop& drop) override;
 
 private:
     void onItemUse();
 
     // sequences
-    // The two rope scenes run the same steps on their own animation, sound and ending.
+    // The two rope scenes run the same steps on their own sound, animation and ending.
     engine::Sequence ropeScene(std::string_view sound, engine::ObjectHandle animation, bool withKetchup);
     engine::Sequence anim02();
     engine::Sequence anim03();
-    engine::Sequence doClear();
-    engine::Sequence doGameOver2();
+    void doClear();
+    void doGameOver2();
     engine::Sequence doGameOver1();
 };

@@ -125,6 +125,15 @@ void StageAction::lockedDoor() {
     playSE(SEConst::s_dont_open);
 }
 
+void StageAction::spring(const engine::ObjectHandle& object) {
+    static constexpr float STRETCH = 1.06f;
+    static constexpr double SPRING_SECONDS = 0.2;
+    engine::RectTransform& transform = object->transform();
+    const engine::Vec2 scale = transform.localScale();
+    transform.setLocalScale({scale.x * STRETCH, scale.y});
+    engine::tweenScale(*object.get(), scale, SPRING_SECONDS, {}, engine::Ease::OutBack);
+}
+
 // ---- the item get ----
 
 void StageAction::beginItemGet(std::string_view popItem) {

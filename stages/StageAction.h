@@ -97,6 +97,10 @@ protected:
                                    const engine::Sprite& open);
     // The exit tapped before its item has been used: a rattle, nothing else.
     static void lockedDoor();
+    // Motion for a picture just swapped in: the object springs from a slight sideways stretch back
+    // to its size over 0.2 s, so an opened locker or a stripped wall reads as a movement on a
+    // phone. Sideways, so that what stands on the floor stays on it; nothing else changes.
+    static void spring(const engine::ObjectHandle& object);
 
     // ---- the item get ----
     // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
