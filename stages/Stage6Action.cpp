@@ -10,28 +10,17 @@ void Stage6Action::awake() {
 // ---- taps ----
 
 void Stage6Action::onTapTom() {
-    if (isTomMoved) return;
-    isTomMoved = true;
-    playSE(SEConst::s_rock);
-    moveRock(image_rock_tom, 0.0f, 0.5f);
-    image_hole->show();
+    moveAside(isTomMoved, image_rock_tom, 0.0f, 0.5f, image_hole);
 }
 
 void Stage6Action::onTapDick() {
-    if (isDickMoved) return;
-    isDickMoved = true;
-    playSE(SEConst::s_rock);
-    moveRock(image_rock_dick, 0.3f, 0.0f);
-    image_whitepw->show();
+    moveAside(isDickMoved, image_rock_dick, 0.3f, 0.0f, image_whitepw);
 }
 
 void Stage6Action::onTapHurry() {
     if (isHurryMoved) return;
     showBlocker();
-    isHurryMoved = true;
-    playSE(SEConst::s_rock);
-    moveRock(image_rock_hurry, 0.0f, 0.5f);
-    image_boss->show();
+    moveAside(isHurryMoved, image_rock_hurry, 0.0f, 0.5f, image_boss);
     onTapBoss();
 }
 
@@ -56,12 +45,17 @@ void Stage6Action::onTapHole() {
 
 // ---- moves ----
 
-void Stage6Action::moveRock(const engine::ObjectHandle& rock, float shareOfWidth, float shareOfHeight) {
+void Stage6Action::moveAside(bool& isMoved, const engine::ObjectHandle& rock, float shareOfWidth,
+                             float shareOfHeight, const engine::ObjectHandle& behind) {
+    if (isMoved) return;
+    isMoved = true;
+    playSE(SEConst::s_rock);
     const engine::RectTransform& transform = rock->transform();
     engine::Vec2 to = transform.localPosition();
     if (shareOfWidth != 0.0f) to.x = shareOfWidth * transform.size().x;
     if (shareOfHeight != 0.0f) to.y = shareOfHeight * transform.size().y;
     engine::tweenLocalPosition(*rock.get(), to, ROCK_MOVE_SECONDS);
+    behind->show();
 }
 
 // ---- sequences ----

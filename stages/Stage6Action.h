@@ -39,9 +39,11 @@ public:
     ENGINE_HANDLER(onTapHole);
 
 private:
-    // The rock's local x (sideways) or y (upwards) goes to that share of its own width or height:
-    // a target set by the rock's size, not an offset from where it stands.
-    static void moveRock(const engine::ObjectHandle& rock, float shareOfWidth, float shareOfHeight);
+    // Once only: the rock slides ("s_rock"), its local x (sideways) or y (upwards) going to that
+    // share of its own width or height (a target set by its size, not an offset from where it
+    // stands), and what was behind it shows.
+    void moveAside(bool& isMoved, const engine::ObjectHandle& rock, float shareOfWidth, float shareOfHeight,
+                   const engine::ObjectHandle& behind);
 
     // sequences
     void onTapBoss();

@@ -32,10 +32,7 @@ void Stage7Action::onOpenLocker3() {
 }
 
 void Stage7Action::onTapPoster() {
-    if (isPosterClicked) return;
-    playSE(SEConst::s_poster);
-    isPosterClicked = true;
-    setSprite(object_locker3, image_locker3_poster);
+    if (!openOnce(isPosterClicked, object_locker3, image_locker3_poster, SEConst::s_poster)) return;
     spring(object_locker3);
     image_key->show();
     poster_click_point->hide();

@@ -32,10 +32,7 @@ void Stage8Action::onOpenWall2() {
 }
 
 void Stage8Action::onTapPoster() {
-    if (isPosterClicked) return;
-    playSE(SEConst::s_poster);
-    isPosterClicked = true;
-    setSprite(object_poster, image_poster2);
+    if (!openOnce(isPosterClicked, object_poster, image_poster2, SEConst::s_poster)) return;
     spring(object_poster);
     object_hole->show();
 }
