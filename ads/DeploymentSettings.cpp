@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "text/LangTexts.h"
 
-#include <fstream>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -86,22 +86,20 @@ bool DeploymentSettings::parse(const Json& json, DeploymentSettings& out, std::s
     }
 }
 
-DeploymentSettings DeploymentSettings::read(const std::filesystem::path& assetRoot) {
-    DeploymentSettings settings;
-    const std::filesystem::path file = assetRoot / FILE;
-    std::ifstream in(file);
-    if (!in) {
-        engine::log::warn("deployment settings: " + file.string() +
-                          " is missing; store pages and ads are empty");
-        return settings;
+DeploymentSettings DeploymentSettings::read(const engine::AssetFolder& assets) {
+    const engine::AssetText file = assets.readText(FILE);
+    if (!file.ok()) {
+        engine::log::warn("deployment settings: " + file.error + "; store pages and ads are empty");
+        return {};
     }
     std::string error;
-    const Json json = Json::parse(in, nullptr, false);
+    const Json json = Json::parse(file.text, nullptr, false);
     if (json.is_discarded()) error = "not valid JSON";
     DeploymentSettings parsed;
     if (error.empty() && parse(json, parsed, error)) return parsed;
-    engine::log::warn("deployment settings: " + file.string() + ": " + error);
-    return settings;
+    engine::log::warn("deployment settings: " + assets.fileOf(FILE)->string() + ": " + error +
+                      "; store pages and ads are empty");
+    return {};
 }
 
 const DeploymentSettings& DeploymentSettings::current() {
@@ -109,8 +107,8 @@ const DeploymentSettings& DeploymentSettings::current() {
     static const DeploymentSettings NONE;
     const engine::Engine* engine = engine::Engine::find();
     if (!engine) return NONE;
-    const std::filesystem::path& root = engine->options().assetRoot;
-    auto found = byAssetRoot.find(root);
-    if (found == byAssetRoot.end()) found = byAssetRoot.emplace(root, read(root)).first;
+    const engine::AssetFolder& assets = engine->assets();
+    auto found = byAssetRoot.find(assets.root());
+    if (found == byAssetRoot.end()) found = byAssetRoot.emplace(assets.root(), read(assets)).first;
     return found->second;
 }

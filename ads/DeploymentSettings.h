@@ -3,10 +3,11 @@
 // The secrets (SDK key, ad unit identifiers, attribution key) are never logged or shown.
 #pragma once
 
+#include "engine/core/AssetFolder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,9 @@ struct DeploymentSettings {
     std::array<SiblingApp, SIBLING_APPS> siblingApps;
 
     // The settings of the running game's assets, read once per asset folder. A missing or broken
-    // file gives empty values and one warning.
+    // file gives empty values and one warning naming it.
     static const DeploymentSettings& current();
-    static DeploymentSettings read(const std::filesystem::path& assetRoot);
+    static DeploymentSettings read(const engine::AssetFolder& assets);
     // Fills what `json` holds; false, with the reason, when its shape is wrong.
     static bool parse(const nlohmann::json& json, DeploymentSettings& out, std::string& error);
 

@@ -2,6 +2,7 @@
 
 #include "ads/DeploymentSettings.h"
 #include "engine/Engine.h"
+#include "engine/input/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -108,7 +109,7 @@ engine::Text& label(GameObject& object, std::string text, int size, Color colour
                     engine::TextAlign align = engine::TextAlign::Center) {
     auto& label = object.addComponent<engine::Text>();
     label.raycastTarget = false;
-    label.align = align;
+    label.setAlign(align);
     label.setFontSize(size);
     label.setColor(colour);
     label.setText(std::move(text));
@@ -324,7 +325,7 @@ GameObject* HouseAdService::root() {
     GameObject& root = engine->scenes().persistentScene().createObject(std::string(ROOT_NAME));
     root.transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     root.transform().setSizeDelta({0.0f, 0.0f});
-    root.addComponent<engine::Canvas>().sortingOrder = SORTING_ORDER;
+    root.addComponent<engine::Canvas>().setSortingOrder(SORTING_ORDER);
     root.markSurviveSceneLoads();
     root_ = &root;
     return &root;
@@ -397,6 +398,8 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
     onTap(close, CLOSE_HANDLER, [this, kind] {
         if (isClosable(kind)) this->close(kind);
     });
+    // shown only once the ad may be closed; until then the key finds the game beneath covered
+    close.addComponent<engine::BackKey>();
 
     if (kind == AdKind::Rewarded) {
         GameObject& pill = place(view, "Reward", TOP_CENTRE, TOP_CENTRE, {0.0f, -110.0f}, {600.0f, 100.0f});

@@ -3,6 +3,7 @@
 #include "core/ClearManager.h"
 #include "core/ScreenFader.h"
 #include "core/StageManager.h"
+#include "core/StageRoom.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr std::string_view MANAGER_TAG = "Manager";
-constexpr std::string_view STAGE10 = "stage10";
-constexpr std::string_view STAGE20 = "stage20";
 // The panel's buttons let their tap sound finish before the scene goes; the menu is quicker.
 constexpr double PANEL_LEAVE_DELAY = 0.5;
 constexpr double MENU_LEAVE_DELAY = 0.3;
@@ -55,13 +54,6 @@ void GameOverManager::describe(engine::TypeBuilder<GameOverManager>& t) {
 
 std::string GameOverManager::gameOverImagePath(int id) {
     return std::string(Const::PATH_GAME_OVER_IMAGE) + std::to_string(id);
-}
-
-std::string GameOverManager::reloadSceneName(std::string_view activeScene) {
-    // the rooms of stages 10 and 20 are scenes of their own; a retry starts the stage over
-    if (activeScene.find(STAGE10) != std::string_view::npos) return std::string(STAGE10);
-    if (activeScene.find(STAGE20) != std::string_view::npos) return std::string(STAGE20);
-    return std::string(activeScene);
 }
 
 void GameOverManager::awake() {
@@ -233,7 +225,8 @@ bool GameOverManager::isClearedSP() {
 void GameOverManager::reload() {
     ResultPanel::hideRectangle();
     ResultPanel::hideBanner();
-    const std::string scene = reloadSceneName(scenes().activeSceneName());
+    // a retry in a further room of a stage starts the stage over in its first room
+    const std::string scene = StageRoom::retrySceneOf(scenes().activeSceneName());
     playTitleMusic();
     scenes().loadScene(scene);
 }

@@ -53,8 +53,6 @@ public:
 
     // The picture of a bad end (1–12); the same in every language.
     static std::string gameOverImagePath(int id);
-    // The scene a retry loads: the first room of a stage with rooms, else the active scene again.
-    static std::string reloadSceneName(std::string_view activeScene);
 
     void awake() override;
     void update() override;

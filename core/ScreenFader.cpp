@@ -79,7 +79,8 @@ engine::Sequence ScreenFader::fadeInTitle(int stage) {
         if (stage == Const::STAGE_SP) label->setFontSize(SP_TITLE_FONT_SIZE);
         if (const auto* localize = LocalizeUtil::Instance()) {
             const LocalizeFont font = localize->getSceneStartFont();
-            label->setFont(font.font, font.fontFace);
+            label->setFont(font.font);
+            label->setFontFace(font.fontFace);
         }
     }
     engine::ComponentHandle<engine::CanvasGroup> group(screen ? screen->getComponent<engine::CanvasGroup>()

@@ -126,16 +126,16 @@ SequenceHandle delayCall(Component& owner, double seconds, std::function<void()>
     return Engine::current().scheduler().delayCall(owner.gameObject().lifetime(), seconds, std::move(call));
 }
 
-TweenId tweenValue(Component& owner, float from, float to, double duration, std::function<void(float)> onStep,
-                   std::function<void()> onComplete, Ease ease) {
+TweenHandle tweenValue(Component& owner, float from, float to, double duration,
+                       std::function<void(float)> onStep, std::function<void()> onComplete, Ease ease) {
     return Engine::current().tweens().tweenValue(owner.gameObject().lifetime(), from, to, duration, std::move(onStep),
                                                  std::move(onComplete), ease);
 }
 
 namespace {
 template <class Get, class Set>
-TweenId tweenVec2Of(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete, Ease ease,
-                    Get get, Set set) {
+TweenHandle tweenVec2Of(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
+                        Ease ease, Get get, Set set) {
     ObjectHandle handle(&object);
     return Engine::current().tweens().tweenVec2(
         object.lifetime(), get(object), to, duration,
@@ -146,28 +146,30 @@ TweenId tweenVec2Of(GameObject& object, Vec2 to, double duration, std::function<
 }
 } // namespace
 
-TweenId tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete, Ease ease) {
+TweenHandle tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
+                          Ease ease) {
     return tweenVec2Of(
         object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().position(); },
         [](GameObject& o, Vec2 v) { o.transform().setPosition(v); });
 }
 
-TweenId tweenLocalPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
-                           Ease ease) {
+TweenHandle tweenLocalPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
+                               Ease ease) {
     return tweenVec2Of(
         object, to, duration, std::move(onComplete), ease,
         [](GameObject& o) { return o.transform().localPosition(); },
         [](GameObject& o, Vec2 v) { o.transform().setLocalPosition(v); });
 }
 
-TweenId tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete, Ease ease) {
+TweenHandle tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
+                       Ease ease) {
     return tweenVec2Of(
         object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().localScale(); },
         [](GameObject& o, Vec2 v) { o.transform().setLocalScale(v); });
 }
 
-TweenId tweenRotation(GameObject& object, float toDegrees, double duration, std::function<void()> onComplete,
-                      Ease ease) {
+TweenHandle tweenRotation(GameObject& object, float toDegrees, double duration,
+                          std::function<void()> onComplete, Ease ease) {
     ObjectHandle handle(&object);
     return Engine::current().tweens().tweenValue(
         object.lifetime(), object.transform().localRotation(), toDegrees, duration,

@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
@@ -53,6 +54,8 @@ public:
 
     // services
     const EngineOptions& options() const { return options_; }
+    // The game's own files by asset path (settings, maps): the one way game code reads assets.
+    const AssetFolder& assets() const { return loader_.assets(); }
     GameClock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return tweens_; }
@@ -99,19 +102,21 @@ private:
 };
 
 // ---- conveniences for components: their sequences, delayed calls and tweens end with them ----
+// (keep the handle one returns to stop or cancel it sooner)
 
 SequenceHandle startSequence(Component& owner, Sequence sequence);
 SequenceHandle delayCall(Component& owner, double seconds, std::function<void()> call);
-TweenId tweenValue(Component& owner, float from, float to, double duration, std::function<void(float)> onStep,
-                   std::function<void()> onComplete = {}, Ease ease = Ease::Linear);
+TweenHandle tweenValue(Component& owner, float from, float to, double duration,
+                       std::function<void(float)> onStep, std::function<void()> onComplete = {},
+                       Ease ease = Ease::Linear);
 // Moves an object's world position (its pivot) to `to`.
-TweenId tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
-                      Ease ease = Ease::InOutSine);
-TweenId tweenLocalPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
-                           Ease ease = Ease::InOutSine);
-TweenId tweenRotation(GameObject& object, float toDegrees, double duration, std::function<void()> onComplete = {},
-                      Ease ease = Ease::InOutSine);
-TweenId tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
-                   Ease ease = Ease::InOutSine);
+TweenHandle tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
+                          Ease ease = Ease::InOutSine);
+TweenHandle tweenLocalPosition(GameObject& object, Vec2 to, double duration,
+                               std::function<void()> onComplete = {}, Ease ease = Ease::InOutSine);
+TweenHandle tweenRotation(GameObject& object, float toDegrees, double duration,
+                          std::function<void()> onComplete = {}, Ease ease = Ease::InOutSine);
+TweenHandle tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete = {},
+                       Ease ease = Ease::InOutSine);
 
 } // namespace engine

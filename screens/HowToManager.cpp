@@ -33,9 +33,19 @@ void HowToManager::onEnable() {
 }
 
 void HowToManager::onDisable() {
-    // the door must not open on a lesson that has started again
+    // the finger and the item must not go on moving, nor the door open, on a lesson that has
+    // started again
+    engine::TweenManager& tweens = engine::Engine::current().tweens();
+    tweens.cancelAll(gameObject().lifetime());
+    for (const engine::ObjectHandle* moving : {&finger, &item})
+        if (*moving) tweens.cancelAll((*moving)->lifetime());
     finishing_.stop();
     resetItems();
+}
+
+void HowToManager::onBackKey(engine::InputSystem&) {
+    playButtonSE();
+    gameObject().hide();
 }
 
 // ---- page 1 ----

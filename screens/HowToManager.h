@@ -3,13 +3,14 @@
 // Every opening starts again from page 1.
 #pragma once
 
+#include "engine/input/BackKey.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class HowToManager : public engine::Component {
+class HowToManager : public engine::Component, public engine::BackKeyHandler {
     ENGINE_COMPONENT(HowToManager)
 public:
     // timing of the lesson, seconds
@@ -48,6 +49,8 @@ public:
     void onEnable() override;
     // Each time it is hidden: back to page 1, so the lesson always starts from its beginning.
     void onDisable() override;
+    // The lesson has no close button of its own: the back key closes it on either page.
+    void onBackKey(engine::InputSystem& input) override;
 
     // btnNext (bound in the scene): page 2, or close on page 2.
     void onTapNext();

@@ -17,6 +17,7 @@ inline void playButtonSE() {
 template <class Pick> void setLocalizedFont(engine::Text& text, Pick pick) {
     if (const LocalizeUtil* localize = LocalizeUtil::Instance()) {
         const LocalizeFont font = (localize->*pick)();
-        text.setFont(font.font, font.fontFace);
+        text.setFont(font.font);
+        text.setFontFace(font.fontFace);
     }
 }

@@ -7,7 +7,6 @@
 #include "text/LocalizeUtil.h"
 
 #include <fstream>
-#include <iterator>
 
 void SocialManager::describe(engine::TypeBuilder<SocialManager>& t) {
     t.handler("shareTwitterAtClear", &SocialManager::shareTwitterAtClear)
@@ -81,14 +80,12 @@ std::string SocialManager::sharePicture(TextLang lang, bool cleared) {
 }
 
 std::string SocialManager::copyPicture(bool cleared, std::string_view file) {
-    const engine::EngineOptions& options = engine::Engine::current().options();
-    const std::filesystem::path from =
-        options.assetRoot / sharePicture(LocalizeUtil::textLang(), cleared).substr(1);
-    const std::filesystem::path to = options.dataDir / file;
-    std::ifstream in(from, std::ios::binary);
-    if (!in) engine::log::warn("share picture " + from.string() + " cannot be read; sharing an empty one");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
+    const engine::Engine& running = engine::Engine::current();
+    const engine::AssetText picture =
+        running.assets().readText(sharePicture(LocalizeUtil::textLang(), cleared));
+    if (!picture.ok()) engine::log::warn("share picture: " + picture.error + "; sharing an empty one");
+    const std::filesystem::path to = running.options().dataDir / file;
+    std::ofstream(to, std::ios::binary | std::ios::trunc) << picture.text;
     return to.string();
 }
 

@@ -187,9 +187,9 @@ engine::Text& label(engine::GameObject& parent, std::string text, float x, float
                     engine::TextAlign align = engine::TextAlign::Left) {
     engine::Text& label = placed(parent, "Label", x, y, width, height).addComponent<engine::Text>();
     label.raycastTarget = false;
-    label.fontSize = DEBUG_FONT_SIZE;
-    label.align = align;
-    label.wrap = false;
+    label.setFontSize(DEBUG_FONT_SIZE);
+    label.setAlign(align);
+    label.setWrap(false);
     label.setText(std::move(text));
     return label;
 }
@@ -201,7 +201,7 @@ void box(engine::GameObject& parent, float height) {
     image.setColor(DEBUG_BOX_COLOR);
     engine::Text& title =
         label(object, "BGM Manager(Debug Mode)", 0.0f, 0.0f, 200.0f, 20.0f, engine::TextAlign::Center);
-    title.valign = engine::TextVerticalAlign::Top;
+    title.setValign(engine::TextVerticalAlign::Top);
 }
 
 void button(engine::GameObject& parent, std::string text, float x, float y, float width, std::string handler,

@@ -240,13 +240,14 @@ double StageAction::frameSeconds() {
     return engine::Engine::current().clock().deltaTime();
 }
 
-engine::TweenId StageAction::moveBy(const engine::ObjectHandle& object, engine::Vec2 delta, double seconds) {
+engine::TweenHandle StageAction::moveBy(const engine::ObjectHandle& object, engine::Vec2 delta,
+                                        double seconds) {
     return engine::tweenLocalPosition(*object.get(), object->transform().localPosition() + delta, seconds);
 }
 
-void StageAction::cancelTween(engine::TweenId& tween) {
-    engine::Engine::current().tweens().cancel(tween);
-    tween = 0;
+void StageAction::cancelTween(engine::TweenHandle& tween) {
+    tween.cancel();
+    tween = {};
 }
 
 engine::KeyValueStore& StageAction::store() {

@@ -147,9 +147,9 @@ protected:
     // The game time the current frame advanced by, for per-frame timers.
     static double frameSeconds();
     // Moves the object's local position by `delta` from where it stands, over `seconds`.
-    static engine::TweenId moveBy(const engine::ObjectHandle& object, engine::Vec2 delta, double seconds);
+    static engine::TweenHandle moveBy(const engine::ObjectHandle& object, engine::Vec2 delta, double seconds);
     // Stops a running tween where it is (no completion) and forgets it; nothing when it has ended.
-    static void cancelTween(engine::TweenId& tween);
+    static void cancelTween(engine::TweenHandle& tween);
     static engine::KeyValueStore& store();
     // Fades to black and loads the room scene ("stage10-2").
     static void fadeToRoom(std::string_view scene);

@@ -10,7 +10,7 @@
 #include <string_view>
 
 // A font file under the assets and the face of it to draw with, as engine::Text takes them
-// (`text.setFont(f.font, f.fontFace)`).
+// (`text.setFont(f.font); text.setFontFace(f.fontFace);`).
 struct LocalizeFont {
     std::string font;
     int fontFace = 0;

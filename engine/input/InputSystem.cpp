@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/input/BackKey.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/GameClock.h"
 #include "engine/ui/Button.h"
@@ -101,6 +102,23 @@ GameObject* InputSystem::pressTargetAt(Vec2 p) const {
     return handlerTarget<PointerDownHandler>(hitTest(p));
 }
 
+bool InputSystem::takesTapNow(const GameObject& object) const {
+    const std::optional<Rect> seen = visibleBounds(scenes_, object);
+    return seen && clickTargetAt(seen->center()) == &object;
+}
+
+BackKeyHandler* InputSystem::backKeyTarget() const {
+    BackKeyHandler* topmost = nullptr;
+    visitInDrawOrder(scenes_, [&](const DrawItem& item) {
+        for (const auto& c : item.object->components())
+            if (auto* handler = dynamic_cast<BackKeyHandler*>(c.get()); handler && c->isActiveAndEnabled()) {
+                topmost = handler;
+                return;
+            }
+    });
+    return topmost;
+}
+
 PointerEvent InputSystem::eventAt(Vec2 canvasPosition, Vec2 screenPosition) const {
     PointerEvent e;
     e.position = canvasPosition;
@@ -181,6 +199,9 @@ void InputSystem::release(Vec2 canvasPosition, Vec2 screenPosition, bool cancell
 }
 
 void InputSystem::keyPressed(Key key) {
+    const bool back = key == Key::Escape || key == Key::Back;
+    if (back && !pointer_)
+        if (BackKeyHandler* handler = backKeyTarget()) handler->onBackKey(*this);
     keys_.notify(key);
 }
 

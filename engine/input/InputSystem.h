@@ -18,6 +18,8 @@
 //           the target takes taps (a Button that is interactable, no CanvasGroup on it or
 //           above with interactable off), then onEndDrag, then the swipe listeners if the
 //           finger travelled SWIPE_MIN_DISTANCE screen pixels within SWIPE_MAX_SECONDS.
+//   key     the back key (Escape, Back) to the topmost open BackKeyHandler (BackKey.h) unless a
+//           finger is down, then every key to the key listeners.
 // An object destroyed or hidden in between gets nothing more. Events are dispatched at once,
 // in the frame's input step.
 #pragma once
@@ -34,6 +36,7 @@
 
 namespace engine {
 
+class BackKeyHandler;
 class GameClock;
 class SceneManager;
 
@@ -76,6 +79,11 @@ public:
     GameObject* clickTargetAt(Vec2 canvasPosition) const;
     // The object whose press handler a finger going down there would reach (a HoldButton), or null.
     GameObject* pressTargetAt(Vec2 canvasPosition) const;
+    // Whether a tap at the centre of the object's visible part would run the object's own tap
+    // handler now: it is shown, on screen, takes taps, and nothing above it covers that point.
+    bool takesTapNow(const GameObject& object) const;
+    // The handler the back key reaches now: the topmost open one, or null.
+    BackKeyHandler* backKeyTarget() const;
     bool isPointerDown() const { return pointer_.has_value(); }
     // The object that took the current press (the hit object), or null.
     GameObject* pressedObject() const { return pointer_ ? pointer_->pressed.get() : nullptr; }

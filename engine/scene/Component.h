@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -49,6 +50,15 @@ public:
 
     // Marks the screen as changed so the next frame is drawn (a picture, text or colour changed).
     void markDirty() const;
+
+protected:
+    // The setter of a field that decides what is drawn: stores the value and marks the screen,
+    // nothing when the value is the same.
+    template <class T> void setDrawn(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        markDirty();
+    }
 
 private:
     friend class GameObject;

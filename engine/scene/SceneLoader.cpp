@@ -2,10 +2,8 @@
 
 #include "engine/scene/TypeRegistry.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -16,14 +14,6 @@ const std::set<std::string, std::less<>> OBJECT_KEYS = {"name",     "tag",      
                                                         "$prefabRoot"};
 const std::set<std::string, std::less<>> RECT_KEYS = {"anchorMin", "anchorMax", "anchor", "stretch", "pivot",
                                                       "pos",       "size",      "scale",  "rotation"};
-
-std::string readFile(const std::filesystem::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Everything one build needs; collects the first error and stops adding more once failed.
 class BuildContext final : public FieldContext {
@@ -147,15 +137,13 @@ public:
     const Json* prefab(const std::string& name) {
         auto cached = prefabs_.find(name);
         if (cached != prefabs_.end()) return &cached->second;
-        const auto path = loader_.assetRoot() / "scenes" / "prefabs" / (name + ".json");
-        bool ok = false;
-        const std::string text = readFile(path, ok);
-        if (!ok) {
-            failAt(objectPath_, "no prefab \"" + name + "\" (" + path.string() + ")");
+        const AssetText file = loader_.assets().readText("scenes/prefabs/" + name + ".json");
+        if (!file.ok()) {
+            failAt(objectPath_, "no prefab \"" + name + "\" (" + file.error + ")");
             return nullptr;
         }
         try {
-            return &prefabs_.emplace(name, Json::parse(text)).first->second;
+            return &prefabs_.emplace(name, Json::parse(file.text)).first->second;
         } catch (const Json::parse_error& e) {
             failAt(objectPath_, "prefab \"" + name + "\" is not valid JSON: " + e.what());
             return nullptr;
@@ -371,19 +359,18 @@ std::filesystem::path picturePath(const std::filesystem::path& assetRoot, std::s
     return assetRoot / relative;
 }
 
-SceneLoader::SceneLoader(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {}
+SceneLoader::SceneLoader(std::filesystem::path assetRoot) : assets_(std::move(assetRoot)) {}
 
 bool SceneLoader::pictureExists(const std::string& assetPath) const {
     std::error_code ec;
-    return std::filesystem::is_regular_file(picturePath(assetRoot_, assetPath), ec);
+    return std::filesystem::is_regular_file(picturePath(assets_.root(), assetPath), ec);
 }
 
 SceneBuild SceneLoader::build(const std::string& sceneName) const {
-    const auto path = assetRoot_ / "scenes" / (sceneName + ".json");
-    bool ok = false;
-    const std::string text = readFile(path, ok);
-    if (!ok) return {nullptr, path.string() + ": no such scene file (scene \"" + sceneName + "\")"};
-    return buildFromText(sceneName, text, path.string());
+    const std::string assetPath = "scenes/" + sceneName + ".json";
+    const AssetText file = assets_.readText(assetPath);
+    if (!file.ok()) return {nullptr, file.error + " (scene \"" + sceneName + "\")"};
+    return buildFromText(sceneName, file.text, (assets_.root() / assetPath).string());
 }
 
 SceneBuild SceneLoader::buildFromText(const std::string& sceneName, const std::string& text,

@@ -16,6 +16,7 @@
 // Object paths in fields are from the scene root; "~/a/b" is from the enclosing prefab use.
 #pragma once
 
+#include "engine/core/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
 
 #include <filesystem>
@@ -33,11 +34,11 @@ public:
     SceneBuild buildFromText(const std::string& sceneName, const std::string& text,
                              const std::string& fileLabel) const;
 
-    const std::filesystem::path& assetRoot() const { return assetRoot_; }
+    const AssetFolder& assets() const { return assets_; }
     bool pictureExists(const std::string& assetPath) const;
 
 private:
-    std::filesystem::path assetRoot_;
+    AssetFolder assets_;
 };
 
 // The file of a picture's asset path ("a/b" or "/a/b.png" -> <root>/a/b.png).

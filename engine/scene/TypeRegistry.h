@@ -225,6 +225,22 @@ public:
         return *this;
     }
 
+    // A field the scene hands to a setter, for fields whose setter does more than store the value
+    // (marks the screen for a redraw). The value is parsed from the getter's; the setter runs once
+    // every object of the scene exists, before any awake().
+    template <class G, class C, class D, class S>
+    TypeBuilder& field(const std::string& name, G (C::*getter)() const, void (D::*setter)(S)) {
+        static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<D, T>,
+                      "the getter and the setter must belong to the type or a base of it");
+        info_.fields[name] = [getter, setter](Component& c, const Json& j, FieldContext& ctx) {
+            T& component = static_cast<T&>(c);
+            auto value = std::make_shared<std::remove_cvref_t<G>>((component.*getter)());
+            parseField(j, *value, ctx);
+            ctx.afterBuild([&component, setter, value] { (component.*setter)(std::move(*value)); });
+        };
+        return *this;
+    }
+
     template <class C>
     TypeBuilder& handler(const std::string& name, void (C::*method)()) {
         info_.handlers[name] = {0, [method](Component& c, const Json&) { (static_cast<T&>(c).*method)(); },

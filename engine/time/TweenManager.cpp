@@ -6,9 +6,17 @@
 
 namespace engine {
 
-TweenId TweenManager::tweenValue(Owner owner, float from, float to, double duration,
-                                 std::function<void(float)> onStep, std::function<void()> onComplete,
-                                 Ease ease, Loop loop) {
+void TweenHandle::cancel() {
+    if (manager_) manager_->cancel(id_);
+}
+
+bool TweenHandle::isActive() const {
+    return manager_ && manager_->isActive(id_);
+}
+
+TweenHandle TweenManager::tweenValue(Owner owner, float from, float to, double duration,
+                                     std::function<void(float)> onStep, std::function<void()> onComplete,
+                                     Ease ease, Loop loop) {
     // std::lerp gives exactly `from` at 0 and `to` at 1, which the last step relies on.
     return add(
         std::move(owner), duration, ease, loop,
@@ -18,9 +26,9 @@ TweenId TweenManager::tweenValue(Owner owner, float from, float to, double durat
         std::move(onComplete));
 }
 
-TweenId TweenManager::tweenVec2(Owner owner, Vec2 from, Vec2 to, double duration,
-                                std::function<void(Vec2)> onStep, std::function<void()> onComplete, Ease ease,
-                                Loop loop) {
+TweenHandle TweenManager::tweenVec2(Owner owner, Vec2 from, Vec2 to, double duration,
+                                    std::function<void(Vec2)> onStep, std::function<void()> onComplete,
+                                    Ease ease, Loop loop) {
     return add(
         std::move(owner), duration, ease, loop,
         [from, to, onStep = std::move(onStep)](float p) {
@@ -29,14 +37,14 @@ TweenId TweenManager::tweenVec2(Owner owner, Vec2 from, Vec2 to, double duration
         std::move(onComplete));
 }
 
-TweenId TweenManager::add(Owner owner, double duration, Ease ease, Loop loop,
-                          std::function<void(float)> onProgress, std::function<void()> onComplete) {
-    if (owner.expired()) return 0;
+TweenHandle TweenManager::add(Owner owner, double duration, Ease ease, Loop loop,
+                              std::function<void(float)> onProgress, std::function<void()> onComplete) {
+    if (owner.expired()) return {};
     const TweenId id = ++lastId_;
     (busy_ ? added_ : tweens_)
         .push_back({id, std::move(owner), clock_.frameCount(), duration, 0.0, ease, loop,
                     std::move(onProgress), std::move(onComplete), false});
-    return id;
+    return {this, id};
 }
 
 void TweenManager::cancel(TweenId id) {

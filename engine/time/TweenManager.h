@@ -7,6 +7,8 @@
 // wait() uses. A tween ends silently, without another step, when it is cancelled or its owner's
 // lifetime ends; only a tween that reaches its end calls onComplete, once, after a last step that
 // sets the end value exactly.
+//
+// Every tween function returns a TweenHandle; keep it to cancel that one tween later.
 #pragma once
 
 #include "engine/core/Vec2.h"
@@ -21,7 +23,26 @@
 
 namespace engine {
 
-using TweenId = std::uint64_t; // 0 is never a tween
+class TweenManager;
+
+// Refers to one started tween; empty when nothing was started. Must not outlive its manager.
+class TweenHandle {
+public:
+    TweenHandle() = default;
+
+    // Ends it where it is, without another step and without its completion callback. Nothing
+    // when it has already ended: finished, cancelled, or its owner gone.
+    void cancel();
+    // False once it finished, was cancelled, or its owner is gone.
+    bool isActive() const;
+
+private:
+    friend class TweenManager;
+    TweenHandle(TweenManager* manager, std::uint64_t id) : manager_(manager), id_(id) {}
+
+    TweenManager* manager_ = nullptr;
+    std::uint64_t id_ = 0; // never reused, so a handle outlives its tween harmlessly
+};
 
 enum class LoopMode : std::uint8_t { Once, PingPong };
 
@@ -44,23 +65,25 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
 
     // Either callback may be empty. A duration of 0 or less makes the next frame the last step.
-    // Returns 0, starting nothing, when the owner is already gone.
-    TweenId tweenValue(Owner owner, float from, float to, double duration, std::function<void(float)> onStep,
-                       std::function<void()> onComplete = {}, Ease ease = Ease::Linear, Loop loop = {});
-    TweenId tweenVec2(Owner owner, Vec2 from, Vec2 to, double duration, std::function<void(Vec2)> onStep,
-                      std::function<void()> onComplete = {}, Ease ease = Ease::Linear, Loop loop = {});
+    // Returns an empty handle, starting nothing, when the owner is already gone.
+    TweenHandle tweenValue(Owner owner, float from, float to, double duration,
+                           std::function<void(float)> onStep, std::function<void()> onComplete = {},
+                           Ease ease = Ease::Linear, Loop loop = {});
+    TweenHandle tweenVec2(Owner owner, Vec2 from, Vec2 to, double duration, std::function<void(Vec2)> onStep,
+                          std::function<void()> onComplete = {}, Ease ease = Ease::Linear, Loop loop = {});
 
-    void cancel(TweenId id);
     void cancelAll(const Owner& owner);
     void cancelAll();
 
-    bool isActive(TweenId id) const;
     std::size_t activeCount() const;
 
     // Steps every running tween by the clock's deltaTime; once a frame.
     void update();
 
 private:
+    friend class TweenHandle;
+    using TweenId = std::uint64_t; // 0 is never a tween
+
     struct Tween {
         TweenId id;
         Owner owner;
@@ -78,8 +101,10 @@ private:
         bool last;
     };
 
-    TweenId add(Owner owner, double duration, Ease ease, Loop loop, std::function<void(float)> onProgress,
-                std::function<void()> onComplete);
+    TweenHandle add(Owner owner, double duration, Ease ease, Loop loop, std::function<void(float)> onProgress,
+                    std::function<void()> onComplete);
+    void cancel(TweenId id);
+    bool isActive(TweenId id) const;
     static Step stepOf(const Tween& tween);
     void advance(Tween& tween);
     void end(Tween& tween);

@@ -5,12 +5,13 @@ namespace engine {
 std::function<void(float)> CanvasScaler::applyMatch;
 
 void CanvasScaler::onEnable() {
-    if (applyMatch) applyMatch(matchWidthOrHeight);
+    if (applyMatch) applyMatch(matchWidthOrHeight_);
 }
 
 void CanvasScaler::setMatchWidthOrHeight(float match) {
-    matchWidthOrHeight = match;
-    if (isActiveAndEnabled() && applyMatch) applyMatch(match);
+    matchWidthOrHeight_ = match;
+    // a scene still loading (perhaps in the background) must not rescale the screen shown now
+    if (isActiveAndEnabled() && gameObject().isLive() && applyMatch) applyMatch(match);
     markDirty();
 }
 

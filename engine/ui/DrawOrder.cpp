@@ -16,7 +16,7 @@ bool drawn(const GameObject& object) {
 
 int sortingOrderOf(const GameObject& root) {
     const Canvas* canvas = root.getComponent<Canvas>();
-    return canvas && canvas->enabled() ? canvas->sortingOrder : 0;
+    return canvas && canvas->enabled() ? canvas->getSortingOrder() : 0;
 }
 
 void walk(GameObject& object, const DrawItem& parent, DrawVisitor visitor) {
@@ -28,7 +28,7 @@ void walk(GameObject& object, const DrawItem& parent, DrawVisitor visitor) {
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-            item.alpha *= group->alpha;
+            item.alpha *= group->getAlpha();
             item.blocksRaycasts = item.blocksRaycasts && group->blocksRaycasts;
             item.interactable = item.interactable && group->interactable;
         } else if (dynamic_cast<const RectMask*>(component.get())) {

@@ -9,17 +9,21 @@ namespace engine {
 
 class Graphic : public Component {
 public:
-    Color color = WHITE;
     bool raycastTarget = true;
-
-    Color getColor() const { return color; }
-    void setColor(Color c);
-    void setAlpha(float alpha) { setColor(color.withAlpha(alpha)); }
 
     template <class T>
     static void describe(TypeBuilder<T>& t) {
-        t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+        t.field("color", &Graphic::getColor, &Graphic::setColor)
+            .field("raycastTarget", &Graphic::raycastTarget);
     }
+
+    // What it draws is changed through these, which mark the screen for a redraw.
+    Color getColor() const { return color_; }
+    void setColor(Color c) { setDrawn(color_, c); }
+    void setAlpha(float alpha) { setColor(color_.withAlpha(alpha)); }
+
+private:
+    Color color_ = WHITE;
 };
 
 } // namespace engine

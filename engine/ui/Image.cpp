@@ -10,15 +10,9 @@ void Image::awake() {
     if (nativeSize) setNativeSize();
 }
 
-void Image::setSprite(Sprite picture) {
-    if (sprite == picture) return;
-    sprite = std::move(picture);
-    markDirty();
-}
-
 void Image::setNativeSize() {
-    if (sprite.empty() || !pictureSize) return;
-    const Vec2 size = pictureSize(sprite);
+    if (sprite_.empty() || !pictureSize) return;
+    const Vec2 size = pictureSize(sprite_);
     if (size.x > 0 && size.y > 0) transform().setSize(size);
 }
 

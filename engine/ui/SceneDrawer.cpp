@@ -35,40 +35,41 @@ DrawQuad quadOf(const DrawItem& item, Vec2 localPivotPoint, Vec2 size, Vec2 pivo
 void drawImage(Renderer& renderer, const DrawItem& item, const Image& image) {
     const RectTransform& t = item.object->transform();
     Vec2 size = t.size();
-    if (image.sprite.empty()) {
-        if (image.color.a <= 0.0f) return; // an invisible tap blocker
-        renderer.drawRect(quadOf(item, {0, 0}, size, t.pivot(), image.color));
+    const Color color = image.getColor();
+    if (image.getSprite().empty()) {
+        if (color.a <= 0.0f) return; // an invisible tap blocker
+        renderer.drawRect(quadOf(item, {0, 0}, size, t.pivot(), color));
         return;
     }
-    const Texture texture = renderer.textures().load(image.sprite.path);
+    const Texture texture = renderer.textures().load(image.getSprite().path);
     if (texture.empty()) return;
-    if (image.preserveAspect && texture.width() > 0 && texture.height() > 0) {
+    if (image.getPreserveAspect() && texture.width() > 0 && texture.height() > 0) {
         const float fit = std::min(size.x / texture.width(), size.y / texture.height());
         const Vec2 fitted{texture.width() * fit, texture.height() * fit};
         const Rect r = t.localRect();
-        renderer.drawImage(texture, quadOf(item, r.center(), fitted, {0.5f, 0.5f}, image.color));
+        renderer.drawImage(texture, quadOf(item, r.center(), fitted, {0.5f, 0.5f}, color));
         return;
     }
-    renderer.drawImage(texture, quadOf(item, {0, 0}, size, t.pivot(), image.color));
+    renderer.drawImage(texture, quadOf(item, {0, 0}, size, t.pivot(), color));
 }
 
 void drawText(Renderer& renderer, const DrawItem& item, const Text& text) {
-    if (text.text.empty()) return;
+    if (text.getText().empty()) return;
     const RectTransform& t = item.object->transform();
     TextBlock block;
-    block.text = text.text;
-    block.font = {text.font, text.currentFace()};
-    block.pixelSize = text.fontSize;
-    block.horizontal = text.align == TextAlign::Left    ? HorizontalAlign::Left
-                       : text.align == TextAlign::Right ? HorizontalAlign::Right
-                                                        : HorizontalAlign::Center;
-    block.vertical = text.valign == TextVerticalAlign::Top      ? VerticalAlign::Top
-                     : text.valign == TextVerticalAlign::Bottom ? VerticalAlign::Bottom
-                                                                : VerticalAlign::Middle;
-    block.lineSpacing = text.lineSpacing;
-    block.wrap = text.wrap;
-    block.visibleCharacters = text.visibleCharacters;
-    renderer.drawText(block, quadOf(item, {0, 0}, t.size(), t.pivot(), text.color));
+    block.text = text.getText();
+    block.font = {text.getFont(), text.currentFace()};
+    block.pixelSize = text.getFontSize();
+    block.horizontal = text.getAlign() == TextAlign::Left    ? HorizontalAlign::Left
+                       : text.getAlign() == TextAlign::Right ? HorizontalAlign::Right
+                                                             : HorizontalAlign::Center;
+    block.vertical = text.getValign() == TextVerticalAlign::Top      ? VerticalAlign::Top
+                     : text.getValign() == TextVerticalAlign::Bottom ? VerticalAlign::Bottom
+                                                                     : VerticalAlign::Middle;
+    block.lineSpacing = text.getLineSpacing();
+    block.wrap = text.getWrap();
+    block.visibleCharacters = text.getVisibleCharacters();
+    renderer.drawText(block, quadOf(item, {0, 0}, t.size(), t.pivot(), text.getColor()));
 }
 
 } // namespace

@@ -22,16 +22,16 @@ void parseField(const Json& j, TextVerticalAlign& out, FieldContext& ctx) {
 
 void Text::describe(TypeBuilder<Text>& t) {
     Graphic::describe(t);
-    t.field("text", &Text::text)
-        .field("textKey", &Text::textKey)
-        .field("font", &Text::font)
-        .field("fontFace", &Text::fontFace)
-        .field("fontSize", &Text::fontSize)
-        .field("align", &Text::align)
-        .field("valign", &Text::valign)
-        .field("lineSpacing", &Text::lineSpacing)
-        .field("wrap", &Text::wrap)
-        .field("visibleCharacters", &Text::visibleCharacters);
+    t.field("text", &Text::getText, &Text::setText)
+        .field("textKey", &Text::getTextKey, &Text::setTextKey)
+        .field("font", &Text::getFont, &Text::setFont)
+        .field("fontFace", &Text::getFontFace, &Text::setFontFace)
+        .field("fontSize", &Text::getFontSize, &Text::setFontSize)
+        .field("align", &Text::getAlign, &Text::setAlign)
+        .field("valign", &Text::getValign, &Text::setValign)
+        .field("lineSpacing", &Text::getLineSpacing, &Text::setLineSpacing)
+        .field("wrap", &Text::getWrap, &Text::setWrap)
+        .field("visibleCharacters", &Text::getVisibleCharacters, &Text::setVisibleCharacters);
 }
 
 void Text::awake() { translate(); }
@@ -43,36 +43,18 @@ void Text::update() {
 void Text::translate() {
     const Localization& facility = Localization::instance();
     seenLocalizationVersion_ = facility.version();
-    if (!textKey.empty()) setText(facility.translate(textKey));
+    if (!textKey_.empty()) setText(facility.translate(textKey_));
     markDirty(); // the face may follow a new language
 }
 
-void Text::setText(std::string value) {
-    if (text == value) return;
-    text = std::move(value);
-    markDirty();
-}
-
-void Text::setFont(std::string file, int face) {
-    font = std::move(file);
-    fontFace = face;
-    markDirty();
-}
-
-void Text::setFontSize(int size) {
-    if (fontSize == size) return;
-    fontSize = size;
-    markDirty();
-}
-
-void Text::setVisibleCharacters(int count) {
-    if (visibleCharacters == count) return;
-    visibleCharacters = count;
-    markDirty();
+void Text::setTextKey(std::string key) {
+    if (textKey_ == key) return;
+    textKey_ = std::move(key);
+    translate();
 }
 
 int Text::currentFace() const {
-    return fontFace >= 0 ? fontFace : Localization::fontFaceFor(Localization::instance().currentLanguage());
+    return fontFace_ >= 0 ? fontFace_ : Localization::fontFaceFor(Localization::instance().currentLanguage());
 }
 
 } // namespace engine

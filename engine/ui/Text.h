@@ -17,32 +17,54 @@ void parseField(const Json& j, TextVerticalAlign& out, FieldContext& ctx);
 class Text : public Graphic {
     ENGINE_COMPONENT(Text)
 public:
-    std::string text;
-    std::string textKey;        // when set, the text follows the current language
-    std::string font = "fonts/NotoSansCJK-Bold.ttc"; // the face follows the current language
-    int fontFace = -1;          // a fixed face of the font file instead (-1: by language)
-    int fontSize = 48;
-    TextAlign align = TextAlign::Center;
-    TextVerticalAlign valign = TextVerticalAlign::Middle;
-    float lineSpacing = 1.0f;
-    bool wrap = true;
-    int visibleCharacters = -1; // code points shown from the start; -1 shows all (typewriter)
-
     static void describe(TypeBuilder<Text>& t);
 
     void awake() override;
     void update() override;
 
-    const std::string& getText() const { return text; }
-    void setText(std::string value);
-    void setFont(std::string file, int face = -1);
-    void setFontSize(int size);
-    void setVisibleCharacters(int count);
+    // What it draws is changed through these, which mark the screen for a redraw.
+    const std::string& getText() const { return text_; }
+    void setText(std::string value) { setDrawn(text_, std::move(value)); }
+    // When set, the text is the key's in the current language, and follows it.
+    const std::string& getTextKey() const { return textKey_; }
+    void setTextKey(std::string key);
+    // A font file under the assets; a collection's face follows the current language.
+    const std::string& getFont() const { return font_; }
+    void setFont(std::string file) { setDrawn(font_, std::move(file)); }
+    // A fixed face of the font file instead (-1: by language).
+    int getFontFace() const { return fontFace_; }
+    void setFontFace(int face) { setDrawn(fontFace_, face); }
+    int getFontSize() const { return fontSize_; }
+    void setFontSize(int size) { setDrawn(fontSize_, size); }
+    TextAlign getAlign() const { return align_; }
+    void setAlign(TextAlign align) { setDrawn(align_, align); }
+    TextVerticalAlign getValign() const { return valign_; }
+    void setValign(TextVerticalAlign valign) { setDrawn(valign_, valign); }
+    // Multiplies the font's own line distance.
+    float getLineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(float spacing) { setDrawn(lineSpacing_, spacing); }
+    // False: lines break only at "\n".
+    bool getWrap() const { return wrap_; }
+    void setWrap(bool wrap) { setDrawn(wrap_, wrap); }
+    // Code points shown from the start; -1 shows all (typewriter).
+    int getVisibleCharacters() const { return visibleCharacters_; }
+    void setVisibleCharacters(int count) { setDrawn(visibleCharacters_, count); }
     // The face to draw with now.
     int currentFace() const;
 
 private:
     void translate();
+
+    std::string text_;
+    std::string textKey_;
+    std::string font_ = "fonts/NotoSansCJK-Bold.ttc";
+    int fontFace_ = -1;
+    int fontSize_ = 48;
+    TextAlign align_ = TextAlign::Center;
+    TextVerticalAlign valign_ = TextVerticalAlign::Middle;
+    float lineSpacing_ = 1.0f;
+    bool wrap_ = true;
+    int visibleCharacters_ = -1;
     int seenLocalizationVersion_ = -1;
 };
 

@@ -10,11 +10,11 @@
 namespace engine {
 
 void Typewriter::setProgress(float value) {
-    progress = std::clamp(value, 0.0f, 1.0f);
+    progress_ = std::clamp(value, 0.0f, 1.0f);
     Text* label = gameObject().getComponent<Text>();
     if (!label) return;
     const auto total = static_cast<float>(utf8CodePointCount(label->getText()));
-    label->setVisibleCharacters(progress >= 1.0f ? -1 : static_cast<int>(std::floor(total * progress)));
+    label->setVisibleCharacters(progress_ >= 1.0f ? -1 : static_cast<int>(std::floor(total * progress_)));
 }
 
 } // namespace engine

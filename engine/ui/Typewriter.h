@@ -9,14 +9,17 @@ namespace engine {
 class Typewriter : public Component {
     ENGINE_COMPONENT(Typewriter)
 public:
-    float progress = 1.0f;
+    static void describe(TypeBuilder<Typewriter>& t) {
+        t.field("progress", &Typewriter::getProgress, &Typewriter::setProgress);
+    }
 
-    static void describe(TypeBuilder<Typewriter>& t) { t.field("progress", &Typewriter::progress); }
-
-    void awake() override { setProgress(progress); }
+    void awake() override { setProgress(progress_); }
     // 0 shows nothing, 1 the whole text; the layout stays that of the whole text throughout.
     void setProgress(float value);
-    float getProgress() const { return progress; }
+    float getProgress() const { return progress_; }
+
+private:
+    float progress_ = 1.0f;
 };
 
 } // namespace engine

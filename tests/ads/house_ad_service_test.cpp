@@ -213,7 +213,7 @@ TEST(HouseAds, TheViewsSitOnATopMostCanvasThatSurvivesSceneLoads) {
     world.ads.show(AdKind::Interstitial, "unit");
     engine::GameObject& root = world.ads.view(AdKind::Interstitial)->root();
     EXPECT_EQ(root.name(), HouseAdService::ROOT_NAME);
-    EXPECT_EQ(root.getComponent<engine::Canvas>()->sortingOrder, HouseAdService::SORTING_ORDER);
+    EXPECT_EQ(root.getComponent<engine::Canvas>()->getSortingOrder(), HouseAdService::SORTING_ORDER);
     EXPECT_EQ(root.scene(), &world.engine->scenes().persistentScene());
     std::filesystem::create_directories(world.root / "assets" / "scenes");
     std::ofstream(world.root / "assets" / "scenes" / "next.json") << R"({"objects": []})";

@@ -1,10 +1,17 @@
 // The deployment settings: what the shipped file holds, and which of its values are stand-ins.
 #include "ads/DeploymentSettings.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
 TEST(DeploymentSettings, TheShippedFileNamesEverySettingAndMarksItsStandIns) {
-    const DeploymentSettings settings = DeploymentSettings::read(CC_ASSET_DIR);
+    const DeploymentSettings settings = DeploymentSettings::read(engine::AssetFolder(CC_ASSET_DIR));
     for (const std::string* secret :
          {&settings.adSdkKey, &settings.attributionKey, &settings.androidUnits.banner,
           &settings.androidUnits.interstitial, &settings.androidUnits.rewarded,
@@ -39,4 +46,37 @@ TEST(DeploymentSettings, AWrongShapeIsRefusedWithoutQuotingAValue) {
     EXPECT_EQ(error.find("12345678"), std::string::npos) << error;
     EXPECT_FALSE(DeploymentSettings::parse(nlohmann::json::parse(R"({"siblingApps": [{}, {}, {}, {}]})"),
                                            settings, error));
+}
+
+TEST(DeploymentSettings, AMissingOrBrokenFileGivesEmptyValuesAndOneWarningNamingIt) {
+    const auto root = std::filesystem::temp_directory_path() / ("cc-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "assets" / "settings");
+    const engine::AssetFolder assets(root / "assets");
+    const std::string file = (root / "assets" / DeploymentSettings::FILE).string();
+    struct Case {
+        const char* content; // null: no file
+        std::string warning;
+    };
+    const Case cases[] = {
+        {nullptr, file + ": no such file"},
+        {"{\"infoUrl\": ", file + ": not valid JSON"},
+        {"[\"adSdkKey\"]", file + ": the settings must be a JSON object"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        if (c.content) std::ofstream(file) << c.content;
+        engine::log::openFile(root / "log.txt");
+        const DeploymentSettings settings = DeploymentSettings::read(assets);
+        engine::log::closeFile();
+        EXPECT_TRUE(settings.infoUrl.empty());
+        EXPECT_TRUE(settings.siblingApp(1)->androidUrl.empty());
+        std::ifstream log(root / "log.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);)
+            lines.push_back(line);
+        std::filesystem::remove(root / "log.txt");
+        ASSERT_EQ(lines.size(), 1u) << (c.content ? c.content : "no file");
+        EXPECT_NE(lines[0].find(c.warning), std::string::npos) << lines[0];
+    }
+    std::filesystem::remove_all(root);
 }

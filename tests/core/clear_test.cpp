@@ -57,7 +57,7 @@ struct ClearPanel : ::testing::Test {
     engine::GameObject& twitter() { return clear->btnClShareTwitter->gameObject(); }
     engine::GameObject& line() { return clear->btnClShareLine->gameObject(); }
     float headerScaleY() { return game.object("HeaderText").transform().localScale().y; }
-    std::string picture() { return clear->clearImage->getComponent<engine::Image>()->sprite.path; }
+    std::string picture() { return clear->clearImage->getComponent<engine::Image>()->getSprite().path; }
     std::string lastSound() {
         const auto& played = game.engine().audio().playedLog();
         return played.empty() ? "" : played.back().assetPath;

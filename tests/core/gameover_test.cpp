@@ -6,6 +6,7 @@
 #include "core/ClearManager.h"
 #include "core/GameOverManager.h"
 #include "core/StageManager.h"
+#include "core/StageRoom.h"
 #include "engine/playscript/FakeAdService.h"
 #include "engine/ui/Image.h"
 
@@ -102,15 +103,7 @@ using Action = void (GameOverManager::*)();
 
 } // namespace
 
-TEST(GameOverScenes, ARetryStartsAStageWithRoomsOverFromItsFirstRoom) {
-    struct Case {
-        const char* active;
-        const char* reloads;
-    };
-    for (const Case& c : {Case{"stage10-2", "stage10"}, Case{"stage10-3", "stage10"},
-                          Case{"stage20-5", "stage20"}, Case{"stage20", "stage20"}, Case{"sp", "sp"},
-                          Case{"stage7", "stage7"}, Case{"stage1", "stage1"}, Case{"stage2", "stage2"}})
-        EXPECT_EQ(GameOverManager::reloadSceneName(c.active), c.reloads) << c.active;
+TEST(GameOverScenes, ABadEndsPictureIsNamedByItsNumber) {
     EXPECT_EQ(GameOverManager::gameOverImagePath(11), "newimages/endimage/GO11");
 }
 
@@ -123,7 +116,8 @@ TEST(GameOver, ThePanelShowsTheBadEndWithItsShareAndHintButtons) {
     EXPECT_FALSE(panel.activeSelf());
     manager.showGameOver(3);
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(manager.gameOverImage->getComponent<engine::Image>()->sprite.path, "newimages/endimage/GO3");
+    EXPECT_EQ(manager.gameOverImage->getComponent<engine::Image>()->getSprite().path,
+              "newimages/endimage/GO3");
     for (const auto* button : {manager.btnGoShareTwitter.get(), manager.btnGoShareLine.get()}) {
         ASSERT_EQ(button->tapActions().size(), 1u);
         EXPECT_TRUE(button->gameObject().activeSelf());
@@ -176,7 +170,7 @@ TEST(GameOver, ThePanelsRetryAndOtherStageSkipStage1AndNeedTheNetworkAndTheCoolD
             world.setAds(c.state);
             (world.manager->*way.action)();
             EXPECT_EQ(World::adStarted(), c.ad);
-            EXPECT_EQ(world.arrival(), way.retry ? GameOverManager::reloadSceneName(c.scene) : "select");
+            EXPECT_EQ(world.arrival(), way.retry ? StageRoom::retrySceneOf(c.scene) : "select");
         }
 }
 

@@ -39,7 +39,9 @@ struct ItemsOwnership : ::testing::Test {
         ASSERT_NE(items, nullptr);
     }
     engine::GameObject& panel() { return *items->itemPopPanel.get(); }
-    const engine::Sprite& picture() { return items->itemPopupImage->getComponent<engine::Image>()->sprite; }
+    const engine::Sprite& picture() {
+        return items->itemPopupImage->getComponent<engine::Image>()->getSprite();
+    }
     int count() { return game.store().getInt("ITEM_COUNT", -1); }
 };
 

@@ -183,7 +183,7 @@ TEST_P(LayoutFixes, MoveAndScaleByTheScreensShape) {
     game.load(LAYOUT_SCENE);
     EXPECT_NEAR(game.object("Canvas/Header").transform().anchoredPosition().y, 800.0f - c.headerDown, 1e-3f);
     EXPECT_NEAR(game.object("Canvas/Slot").transform().anchoredPosition().y, -800.0f - c.slotDown, 1e-3f);
-    EXPECT_EQ(game.component<engine::CanvasScaler>("Canvas").matchWidthOrHeight, c.match);
+    EXPECT_EQ(game.component<engine::CanvasScaler>("Canvas").getMatchWidthOrHeight(), c.match);
     EXPECT_EQ(game.engine().renderer().matchWidthOrHeight(), c.match);
 }
 

@@ -43,7 +43,7 @@ struct Transitions : ::testing::Test {
     }
     engine::GameObject& title() { return game.at("Canvas/Title"); }
     engine::Text& label() { return *game.at("Canvas/Title/Panel/Label").getComponent<engine::Text>(); }
-    float opacity() { return title().getComponent<engine::CanvasGroup>()->alpha; }
+    float opacity() { return title().getComponent<engine::CanvasGroup>()->getAlpha(); }
 };
 
 TEST_F(Transitions, TheSpecialStageTitleIsTheBattleCryAtSize100ThenSpLoads) {
@@ -53,8 +53,8 @@ TEST_F(Transitions, TheSpecialStageTitleIsTheBattleCryAtSize100ThenSpLoads) {
     EXPECT_EQ(label().getText(), "") << "the title waits a tenth of a second";
     game.run(0.05);
     EXPECT_EQ(label().getText(), "OK! Time to clockout work!");
-    EXPECT_EQ(label().fontSize, 100);
-    EXPECT_EQ(label().font, "fonts/title-en.ttf");
+    EXPECT_EQ(label().getFontSize(), 100);
+    EXPECT_EQ(label().getFont(), "fonts/title-en.ttf");
     EXPECT_TRUE(title().activeSelf());
     EXPECT_EQ(opacity(), 0.0f);
 
@@ -76,8 +76,8 @@ TEST_F(Transitions, AStageTitleIsTheWordForStageAndTheNumberAtTheLabelsOwnSize) 
     EXPECT_EQ(game.platform.events, std::vector<std::string>{"ST_03"}) << "the play starts at once";
     game.run(0.1);
     EXPECT_EQ(label().getText(), "ステージ3");
-    EXPECT_EQ(label().fontSize, 64);
-    EXPECT_EQ(label().font, "fonts/title-ja.ttf");
+    EXPECT_EQ(label().getFontSize(), 64);
+    EXPECT_EQ(label().getFont(), "fonts/title-ja.ttf");
     game.run(0.95);
     EXPECT_EQ(game.sceneName(), "select");
     game.run(0.1);
@@ -110,8 +110,8 @@ TEST_F(Transitions, TheRoomFadeDarkensTheVeilToBlackOverASecondThenLoads) {
     SceneFader::Instance()->FadeOutToScene("stage10-1");
     EXPECT_TRUE(game.at("Canvas/veil").activeSelf());
     game.run(0.5);
-    EXPECT_EQ(veil.color.r, 0.0f);
-    EXPECT_NEAR(veil.color.a, 0.5f, 1e-4f);
+    EXPECT_EQ(veil.getColor().r, 0.0f);
+    EXPECT_NEAR(veil.getColor().a, 0.5f, 1e-4f);
     game.run(0.45);
     EXPECT_EQ(game.sceneName(), "select");
     game.run(0.1);
@@ -123,7 +123,7 @@ TEST_F(Transitions, ADoorCanFadeItsOwnTapBlockerInstead) {
     fader.setFadeTarget(&game.at("Canvas/blocker"));
     fader.FadeOutToScene("stage10-1");
     game.run(0.95);
-    const engine::Color blocker = game.at("Canvas/blocker").getComponent<engine::Image>()->color;
+    const engine::Color blocker = game.at("Canvas/blocker").getComponent<engine::Image>()->getColor();
     EXPECT_EQ(blocker.r + blocker.g + blocker.b, 0.0f);
     EXPECT_NEAR(blocker.a, 0.95f, 1e-4f);
     EXPECT_FALSE(game.at("Canvas/veil").activeSelf());

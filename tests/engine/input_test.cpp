@@ -1,6 +1,7 @@
 // Hit testing and the dispatch of taps, presses, drags, swipes and keys.
 #include "../fixtures/input/SceneHarness.h"
 
+#include "engine/input/BackKey.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,15 @@ public:
     void onPointerClick(const PointerEvent&) override { events.push_back("click"); }
 };
 ENGINE_REGISTER_COMPONENT(InputProbe)
+
+// A panel that answers the back key in code.
+class BackProbe : public Component, public BackKeyHandler {
+    ENGINE_COMPONENT(BackProbe)
+public:
+    static void describe(TypeBuilder<BackProbe>&) {}
+    void onBackKey(InputSystem&) override { events.push_back(gameObject().path()); }
+};
+ENGINE_REGISTER_COMPONENT(BackProbe)
 
 struct Input : SceneHarness {
     void SetUp() override {
@@ -202,4 +212,44 @@ TEST_F(Input, KeysReachTheirListenersInOrder) {
     input.keyPressed(Key::Back);
     input.keyPressed(Key::Escape);
     EXPECT_EQ(heard, (std::vector<std::string>{"first back", "second back", "second escape", "late escape"}));
+}
+
+TEST_F(Input, TheBackKeyGoesToTheTopmostOpenHandlerAndOnlyWhereAFingerCouldTap) {
+    struct Case {
+        const char* label;
+        std::vector<const char*> shown;
+        std::string answers; // empty: nothing runs
+        const char* untappable = nullptr;
+        bool fingerDown = false;
+    };
+    const Case cases[] = {
+        {"nothing open: the screen's own way back", {}, "Screen/Home"},
+        {"a panel", {"Screen/PanelA"}, "Screen/PanelA/Close"},
+        {"a panel over a panel: the upper one", {"Screen/PanelA", "Screen/PanelB"}, "Screen/PanelB/Close"},
+        {"a handler in code over a panel", {"Screen/PanelA", "Screen/Lesson"}, "Screen/Lesson"},
+        {"a tap blocker over the way back", {"Screen/Blocker"}, ""},
+        {"the topmost cannot close yet: nothing falls through",
+         {"Screen/PanelA", "Screen/PanelB"},
+         "",
+         "Screen/PanelB/Close"},
+        {"a finger on the screen", {"Screen/PanelA"}, "", nullptr, true},
+    };
+    for (const Key key : {Key::Escape, Key::Back})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + ", " + std::string(keyName(key)));
+            load("back");
+            events.clear();
+            scenes.visit([](GameObject& o) {
+                if (auto* button = o.getComponent<Button>())
+                    button->addTapAction("record", [path = o.path()] { events.push_back(path); });
+                return true;
+            });
+            for (const char* path : c.shown)
+                object(path).show();
+            if (c.untappable) object(c.untappable).getComponent<Button>()->setInteractable(false);
+            if (c.fingerDown) down({900, 900});
+            input.keyPressed(key);
+            EXPECT_EQ(events, c.answers.empty() ? std::vector<std::string>{} : std::vector{c.answers});
+            if (c.fingerDown) up({900, 900});
+        }
 }

@@ -24,6 +24,7 @@ public:
     std::vector<int> numbers;
     int tapped = 0;
     int lastArgument = 0;
+    int levelSets = 0;
 
     static void describe(TypeBuilder<Recorder>& t) {
         t.field("label", &Recorder::label)
@@ -31,11 +32,17 @@ public:
             .field("target", &Recorder::target)
             .field("peer", &Recorder::peer)
             .field("onTap", &Recorder::onTap)
-            .field("numbers", &Recorder::numbers);
+            .field("numbers", &Recorder::numbers)
+            .field("level", &Recorder::level, &Recorder::setLevel);
         t.handler("tap", &Recorder::tap).handler("tapWith", &Recorder::tapWith);
     }
     void tap() { ++tapped; }
     void tapWith(int n) { lastArgument = n; }
+    float level() const { return level_; }
+    void setLevel(float value) {
+        level_ = value;
+        ++levelSets;
+    }
 
     void awake() override { lifecycle.push_back(label + ".awake"); }
     void onEnable() override { lifecycle.push_back(label + ".enable"); }
@@ -43,6 +50,9 @@ public:
     void update() override { lifecycle.push_back(label + ".update"); }
     void onDisable() override { lifecycle.push_back(label + ".disable"); }
     void onDestroy() override { lifecycle.push_back(label + ".destroy"); }
+
+private:
+    float level_ = 0;
 };
 ENGINE_REGISTER_COMPONENT(Recorder)
 
@@ -134,6 +144,8 @@ TEST_F(SceneFixture, FieldsReferencesAndHandlersAreBoundFromTheFile) {
     auto* button = scenes.find("Button")->getComponent<Recorder>();
     EXPECT_EQ(panel->count, 7);
     EXPECT_EQ(panel->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(panel->level(), 0.5f);
+    EXPECT_EQ(panel->levelSets, 1); // through its setter
     EXPECT_EQ(panel->target.get(), scenes.find("Button"));
     EXPECT_EQ(panel->peer, button);
     ASSERT_EQ(button->onTap.size(), 2u);
@@ -190,6 +202,8 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
          "unknown field \"colour\" of Recorder"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": "x"}]}]})",
          "A: Recorder.count: expected a whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "level": "x"}]}]})",
+         "A: Recorder.level: expected a number"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "Missing/B"}]}]})",
          "A: Recorder.target: no object \"Missing/B\" in the scene"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onTap": ["Recorder.nope"]}]}]})",
@@ -220,7 +234,9 @@ TEST_F(SceneFixture, AFailedLoadKeepsTheActiveScene) {
     scenes.loadScene("no-such-scene");
     frame();
     EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
-    EXPECT_NE(scenes.lastError().find("no such scene file"), std::string::npos);
+    EXPECT_NE(scenes.lastError().find("scenes/no-such-scene.json: no such file (scene \"no-such-scene\")"),
+              std::string::npos)
+        << scenes.lastError();
 }
 
 TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForActivation) {

@@ -398,19 +398,19 @@ TEST_F(TimeTest, TweenEndsExactlyOnItsTargetAndCompletesOnce) {
         int completed = 0;
         const float from = 0.1f;
         const float to = 0.3f;
-        const TweenId id = tweens.tweenValue(
+        const TweenHandle tween = tweens.tweenValue(
             owner, from, to, 1.0, [&](float v) { values.push_back(v); }, [&] { ++completed; }, c.ease);
         frames(30);
         ASSERT_EQ(values.size(), 30u);
         EXPECT_NEAR(values.back(), from + (to - from) * c.halfway, 1e-4f) << static_cast<int>(c.ease);
         frames(29);
         EXPECT_EQ(completed, 0);
-        EXPECT_TRUE(tweens.isActive(id));
+        EXPECT_TRUE(tween.isActive());
         frames(5);
         EXPECT_EQ(values.size(), 60u);
         EXPECT_EQ(values.back(), to);
         EXPECT_EQ(completed, 1);
-        EXPECT_FALSE(tweens.isActive(id));
+        EXPECT_FALSE(tween.isActive());
     }
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
@@ -450,7 +450,7 @@ TEST_F(TimeTest, TweensStartedDuringAFrameTakeTheirFirstStepOnTheNext) {
 TEST_F(TimeTest, PingPongGoesThereAndBackAndEndsWhereItStarted) {
     std::vector<float> values;
     int completed = 0;
-    const TweenId id = tweens.tweenValue(
+    const TweenHandle tween = tweens.tweenValue(
         owner, 0, 1, 0.5, [&](float v) { values.push_back(v); }, [&] { ++completed; }, Ease::Linear,
         Loop::pingPong(2));
     frames(120);
@@ -461,14 +461,14 @@ TEST_F(TimeTest, PingPongGoesThereAndBackAndEndsWhereItStarted) {
     EXPECT_NEAR(values[89], 1.0f, 1e-4f);
     EXPECT_EQ(values.back(), 0.0f);
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(tweens.isActive(id));
+    EXPECT_FALSE(tween.isActive());
 
     values.clear();
-    const TweenId forever = tweens.tweenValue(
+    const TweenHandle forever = tweens.tweenValue(
         owner, 1, 0, 0.5, [&](float v) { values.push_back(v); }, [&] { ++completed; }, Ease::Linear,
         Loop::pingPong());
     frames(6000);
-    EXPECT_TRUE(tweens.isActive(forever));
+    EXPECT_TRUE(forever.isActive());
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](float v) { return v >= 0.0f && v <= 1.0f; }));
     EXPECT_NEAR(values.back(), 1.0f, 1e-3f); // 100 s is a whole number of round trips
@@ -477,26 +477,26 @@ TEST_F(TimeTest, PingPongGoesThereAndBackAndEndsWhereItStarted) {
 TEST_F(TimeTest, CallbacksMayCancelTweensAndStartNewOnes) {
     std::vector<float> own;
     int ownCompleted = 0;
-    TweenId self = 0;
+    TweenHandle self;
     self = tweens.tweenValue(
         owner, 0, 1, 1.0,
         [&](float v) {
             own.push_back(v);
-            if (v >= 0.5f) tweens.cancel(self);
+            if (v >= 0.5f) self.cancel();
         },
         [&] { ++ownCompleted; });
     int lastStepCompleted = 0;
-    TweenId lastStep = 0;
+    TweenHandle lastStep;
     lastStep = tweens.tweenValue(
         owner, 0, 1, 0.2,
         [&](float v) {
-            if (v == 1.0f) tweens.cancel(lastStep);
+            if (v == 1.0f) lastStep.cancel();
         },
         [&] { ++lastStepCompleted; });
     int laterSteps = 0;
-    TweenId later = 0;
+    TweenHandle later;
     tweens.tweenValue(owner, 0, 1, 1.0, [&](float) {
-        if (tweens.isActive(later) && clock.frameCount() == 10) tweens.cancel(later);
+        if (later.isActive() && clock.frameCount() == 10) later.cancel();
     });
     later = tweens.tweenValue(owner, 0, 1, 1.0, [&](float) { ++laterSteps; });
     // A chain: each completion starts the next tween, which steps from the following frame on.
@@ -522,7 +522,7 @@ TEST_F(TimeTest, CancelAllByOwnerOrEverythingAndOwnerLossEndSilently) {
     const auto count = [&](int which) { return [&steps, which](float) { ++steps[which]; }; };
     tweens.tweenValue(owner, 0, 1, 1.0, count(0), [&] { ++completed; });
     tweens.tweenValue(owner, 0, 1, 1.0, count(0), [&] { ++completed; });
-    const TweenId others = tweens.tweenValue(other, 0, 1, 1.0, count(1), [&] { ++completed; });
+    const TweenHandle others = tweens.tweenValue(other, 0, 1, 1.0, count(1), [&] { ++completed; });
     tweens.tweenValue(third, 0, 1, 1.0, count(2), [&] { ++completed; });
     frames(10);
     tweens.cancelAll(owner);
@@ -532,13 +532,59 @@ TEST_F(TimeTest, CancelAllByOwnerOrEverythingAndOwnerLossEndSilently) {
     EXPECT_EQ(steps[0], 20);
     EXPECT_EQ(steps[1], 20);
     EXPECT_EQ(steps[2], 10);
-    EXPECT_TRUE(tweens.isActive(others));
+    EXPECT_TRUE(others.isActive());
     tweens.tweenValue(other, 0, 1, 1.0, [&](float) { tweens.cancelAll(); });
     frames(2);
     EXPECT_EQ(steps[1], 21); // stepped once before the second tween's callback cancelled everything
     EXPECT_EQ(tweens.activeCount(), 0u);
     EXPECT_EQ(completed, 0);
-    EXPECT_EQ(tweens.tweenValue(third, 0, 1, 1.0, {}), 0u);
+    EXPECT_FALSE(tweens.tweenValue(third, 0, 1, 1.0, {}).isActive());
+}
+
+TEST_F(TimeTest, ATweenCancelledByItsHandleStopsWhereItIsAndNeverCompletes) {
+    std::vector<float> values;
+    int completed = 0;
+    TweenHandle handle = tweens.tweenValue(
+        owner, 0, 1, 1.0, [&](float v) { values.push_back(v); }, [&] { ++completed; });
+    frames(30);
+    handle.cancel();
+    EXPECT_FALSE(handle.isActive());
+    handle.cancel(); // again: nothing more to do
+    // one started during a frame and cancelled before its first step, which would have been its last
+    int lateSteps = 0;
+    TweenHandle starter = tweens.tweenValue(owner, 0, 1, 1.0, [&](float) {
+        TweenHandle late = tweens.tweenValue(
+            owner, 0, 1, 0.0, [&](float) { ++lateSteps; }, [&] { ++completed; });
+        late.cancel();
+        starter.cancel();
+    });
+    frames(60);
+    ASSERT_EQ(values.size(), 30u);
+    EXPECT_NEAR(values.back(), 0.5f, 1e-4f);
+    EXPECT_EQ(lateSteps, 0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TimeTest, AHandleOfAFinishedOrDestroyedTweenCancelsNothing) {
+    Lifetime doomed = makeLifetime();
+    int completed = 0;
+    TweenHandle finished = tweens.tweenValue(owner, 0, 1, 0.1, {}, [&] { ++completed; });
+    TweenHandle destroyed = tweens.tweenValue(doomed, 0, 1, 1.0, {}, [&] { ++completed; });
+    frames(10);
+    doomed.reset(); // its object went
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(finished.isActive());
+    EXPECT_FALSE(destroyed.isActive());
+    int steps = 0;
+    TweenHandle running = tweens.tweenValue(
+        owner, 0, 1, 1.0, [&](float) { ++steps; }, [&] { ++completed; });
+    for (TweenHandle ended : {finished, destroyed, TweenHandle()})
+        ended.cancel();
+    EXPECT_TRUE(running.isActive());
+    frames(60);
+    EXPECT_EQ(steps, 60);
+    EXPECT_EQ(completed, 2);
 }
 
 TEST_F(TimeTest, ReleasedTweenCallbacksMayCallBackIn) {
@@ -550,8 +596,8 @@ TEST_F(TimeTest, ReleasedTweenCallbacksMayCallBackIn) {
         Owner owner;
     };
     auto guard = std::make_shared<StartsOnDestroy>(tweens, owner);
-    const TweenId id = tweens.tweenValue(owner, 0, 1, 1.0, [guard](float) {});
+    TweenHandle tween = tweens.tweenValue(owner, 0, 1, 1.0, [guard](float) {});
     guard.reset();
-    tweens.cancel(id);
+    tween.cancel();
     EXPECT_EQ(tweens.activeCount(), 1u);
 }

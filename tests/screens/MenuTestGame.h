@@ -32,8 +32,7 @@ public:
     explicit MenuTestGame(const std::string& language = "Japanese") {
         // the built assets, but a scenes folder of our own beside their prefabs
         linkBuiltAssets();
-        std::filesystem::create_directory_symlink(builtAssets() / "scenes" / "prefabs",
-                                                  assets() / "scenes" / "prefabs");
+        linkBuiltPrefabs();
         writeScene("select", R"({"objects": []})");
         test_support::Setup setup;
         setup.drawFrames = false; // nothing here looks at the screen
@@ -85,10 +84,10 @@ public:
         const engine::Text& shape = component<engine::Text>(label);
         engine::TextBlock block;
         block.text = text;
-        block.font = {shape.font, engine::Localization::fontFaceFor(language)};
+        block.font = {shape.getFont(), engine::Localization::fontFaceFor(language)};
         block.pixelSize = fontSize;
-        block.lineSpacing = shape.lineSpacing;
-        block.wrap = shape.wrap;
+        block.lineSpacing = shape.getLineSpacing();
+        block.wrap = shape.getWrap();
         return engine().renderer().measureText(block, object(label).transform().size().x);
     }
 

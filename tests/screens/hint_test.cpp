@@ -92,7 +92,7 @@ TEST_F(HintTest, ARewardedVideoUnlocksTheHintForGoodAndOpensTheNextButton) {
     EXPECT_EQ(game.store().getInt("HINT_SHOWED_STAGE_4_1"), 1);
     EXPECT_EQ(game.picture("btnHint1"), "ui/hint/hint1_open_EN");
     EXPECT_EQ(game.text("hintText1"), "Eating bananas helps with bowel movements.");
-    EXPECT_EQ(game.component<engine::Text>("hintText1").fontSize, 30);
+    EXPECT_EQ(game.component<engine::Text>("hintText1").getFontSize(), 30);
     EXPECT_TRUE(game.shown("btnHint2"));
     EXPECT_EQ(game.picture("btnHint2"), "ui/hint/hint2_closed_EN");
     EXPECT_FALSE(game.shown("btnHint3"));
@@ -140,8 +140,8 @@ TEST_F(HintTest, AnOpenHintFollowsTheLanguageWithItsFaceTextFontAndSize) {
         const engine::Text& label = game.component<engine::Text>("hintText1");
         EXPECT_EQ(game.picture("btnHint1"), "ui/hint/hint1_open_" + c.faces) << c.language;
         EXPECT_EQ(label.getText(), langTexts(c.texts).HintDic["4_1"]) << c.language;
-        EXPECT_EQ(label.fontSize, c.size) << c.language;
-        EXPECT_EQ(label.fontFace, engine::Localization::fontFaceFor(c.language)) << c.language;
+        EXPECT_EQ(label.getFontSize(), c.size) << c.language;
+        EXPECT_EQ(label.getFontFace(), engine::Localization::fontFaceFor(c.language)) << c.language;
         EXPECT_EQ(game.picture("btnHint2"), "ui/hint/hint2_closed_" + c.faces) << c.language;
     }
 }

@@ -263,7 +263,7 @@ TEST_F(MenuTest, HowToTextsFitTheirBoxInEveryLanguage) {
     game.load();
     openHowTo();
     const engine::Vec2 box = game.object("howtoText").transform().size();
-    const int size = game.component<engine::Text>("howtoText").fontSize;
+    const int size = game.component<engine::Text>("howtoText").getFontSize();
     const std::pair<const char*, std::pair<std::string_view, std::string_view>> texts[] = {
         {"Japanese", {Const::howtoMsg1_JP, Const::howtoMsg2_JP}},
         {"English", {Const::howtoMsg1_EN, Const::howtoMsg2_EN}},

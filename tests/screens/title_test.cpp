@@ -20,7 +20,7 @@ using title_test::TitleTestGame;
 namespace {
 
 float splashOpacity(TitleTestGame& game) {
-    return game.component<engine::CanvasGroup>("CanvasSplash/SplashPanel").alpha;
+    return game.component<engine::CanvasGroup>("CanvasSplash/SplashPanel").getAlpha();
 }
 
 TEST(Splash, FadesInDimsAndHidesOverTheTitleLoadedBehindIt) {
@@ -46,7 +46,7 @@ TEST(Splash, ATapSkipsItAndTheLoadingTextBlinksWhileTheTitleLoads) {
     TitleTestGame game;
     launchGame(game.engine());
     game.advance(2.0 / 60.0);
-    EXPECT_LT(game.component<engine::CanvasGroup>("CanvasSplash/SplashPanel/TextLoading").alpha, 1.0f);
+    EXPECT_LT(game.component<engine::CanvasGroup>("CanvasSplash/SplashPanel/TextLoading").getAlpha(), 1.0f);
     game.advance(0.5);
     game.tap("CanvasSplash/SplashSkip");
     EXPECT_FALSE(game.shown("CanvasSplash"));

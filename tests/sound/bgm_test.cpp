@@ -191,7 +191,7 @@ TEST(MusicOverlay, ListsTheTunesAndPlaysThemFromItsButtons) {
     std::vector<std::string> texts;
     engine::Button* playEnd = nullptr;
     game.engine().scenes().visit([&](engine::GameObject& object) {
-        if (auto* text = object.getComponent<engine::Text>()) texts.push_back(text->text);
+        if (auto* text = object.getComponent<engine::Text>()) texts.push_back(text->getText());
         if (auto* button = object.getComponent<engine::Button>();
             button && !button->onClick.empty() && button->onClick[0].argument == B)
             playEnd = button;

@@ -31,7 +31,9 @@ public:
         writeScene(name, json);
         open(name);
     }
-    const engine::Sprite& picture(const std::string& path) { return component<engine::Image>(path).sprite; }
+    const engine::Sprite& picture(const std::string& path) {
+        return component<engine::Image>(path).getSprite();
+    }
 
     // A quick finger travel across the middle of the screen, as a player turns a page.
     void swipe(float dx) {

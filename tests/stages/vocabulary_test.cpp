@@ -25,7 +25,7 @@ public:
     bool isOpenedLocker = false;
     bool isDoorOpened = false;
     int ledOn = 0;
-    engine::TweenId move = 0;
+    engine::TweenHandle move;
 
     void awake() override {
         itemList.setSlots({item1, item2});
@@ -136,7 +136,7 @@ TEST_F(Vocabulary, ACancelledMoveStopsWhereItIsAndIsForgotten) {
     stage->onTapMove();
     game.run(0.5);
     stage->onTapStop();
-    EXPECT_EQ(stage->move, 0u);
+    EXPECT_FALSE(stage->move.isActive());
     const float stopped = game.object("Canvas/locker").transform().localPosition().y;
     EXPECT_GT(stopped, start + 50.0f);
     EXPECT_LT(stopped, start + 250.0f);

@@ -183,6 +183,11 @@ protected:
             if (entry.path().filename() != "scenes")
                 std::filesystem::create_directory_symlink(entry.path(), assets() / entry.path().filename());
     }
+    // And the built prefabs, for the fixture's own scenes to use.
+    void linkBuiltPrefabs() {
+        std::filesystem::create_directory_symlink(builtAssets() / "scenes" / "prefabs",
+                                                  assets() / "scenes" / "prefabs");
+    }
     static std::filesystem::path builtAssets() { return CC_ASSET_DIR; }
 
 private:
