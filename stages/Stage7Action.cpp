@@ -15,25 +15,21 @@ void Stage7Action::onOpenLocker1() {
     showBlocker();
     playSE(SEConst::s_locker);
     setSprite(object_locker1, image_locker1_open);
-    spring(object_locker1);
     doGameOver();
 }
 
 void Stage7Action::onOpenLocker2() {
-    if (openOnce(isOpenedLocker2, object_locker2, image_locker2_open, SEConst::s_locker))
-        spring(object_locker2);
+    openOnce(isOpenedLocker2, object_locker2, image_locker2_open, SEConst::s_locker);
 }
 
 void Stage7Action::onOpenLocker3() {
     if (!openOnce(isOpenedLocker3, object_locker3, image_locker3_open, SEConst::s_locker)) return;
-    spring(object_locker3);
     image_powder->show();
     poster_click_point->show();
 }
 
 void Stage7Action::onTapPoster() {
     if (!openOnce(isPosterClicked, object_locker3, image_locker3_poster, SEConst::s_poster)) return;
-    spring(object_locker3);
     image_key->show();
     poster_click_point->hide();
 }
@@ -77,7 +73,6 @@ void Stage7Action::onItemUse() {
     playSE(SEConst::s_door_open);
     itemList.deleteItem(Const::TAG_KEY);
     setSprite(door, image_door_open);
-    spring(door);
 }
 
 void Stage7Action::ResetItemPos() {

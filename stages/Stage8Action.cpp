@@ -10,7 +10,6 @@ void Stage8Action::awake() {
 
 void Stage8Action::onOpenWall1() {
     if (!openOnce(isOpenedWall1, object_wall1, image_wall2, SEConst::s_poster)) return;
-    spring(object_wall1);
     object_door_wall1->show();
     // what lies on the bare wall takes the taps now
     if (auto* wall = object_wall1->getComponent<engine::Image>()) wall->raycastTarget = false;
@@ -27,13 +26,11 @@ void Stage8Action::onOpenWall1After() {
 
 void Stage8Action::onOpenWall2() {
     if (!openOnce(isOpenedWall2, object_wall2, image_wall2, SEConst::s_poster)) return;
-    spring(object_wall2);
     object_poster->show();
 }
 
 void Stage8Action::onTapPoster() {
     if (!openOnce(isPosterClicked, object_poster, image_poster2, SEConst::s_poster)) return;
-    spring(object_poster);
     object_hole->show();
 }
 

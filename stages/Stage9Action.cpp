@@ -28,7 +28,6 @@ void Stage9Action::onTapRope() {
 void Stage9Action::onTapDoor() {
     showBlocker();
     setSprite(object_door, image_door_open_boss);
-    spring(object_door);
     playSE(SEConst::s_door_open);
     runSequence(doGameOver1());
 }
@@ -56,7 +55,6 @@ engine::Sequence Stage9Action::ropeScene(std::string_view sound, engine::ObjectH
     playSE(sound);
     animation->show();
     setSprite(object_door, image_door_open);
-    spring(object_door);
     co_await engine::wait(1.5);
     setSprite(object_rope, image_rope0);
     co_await engine::wait(2.0);

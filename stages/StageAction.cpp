@@ -125,13 +125,12 @@ void StageAction::lockedDoor() {
     playSE(SEConst::s_dont_open);
 }
 
-void StageAction::spring(const engine::ObjectHandle& object) {
-    static constexpr float STRETCH = 1.06f;
-    static constexpr double SPRING_SECONDS = 0.2;
-    engine::RectTransform& transform = object->transform();
-    const engine::Vec2 scale = transform.localScale();
-    transform.setLocalScale({scale.x * STRETCH, scale.y});
-    engine::tweenScale(*object.get(), scale, SPRING_SECONDS, {}, engine::Ease::OutBack);
+void StageAction::unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
+                             const engine::ObjectHandle& door, const engine::Sprite& open) {
+    isUsed = true;
+    playSE(SEConst::s_door_open);
+    slotItem->hide();
+    setSprite(door, open);
 }
 
 // ---- the item get ----
@@ -234,6 +233,12 @@ engine::SequenceHandle StageAction::runSequence(engine::Sequence sequence) {
 
 engine::SequenceHandle StageAction::after(double seconds, std::function<void()> call) {
     return engine::delayCall(*this, seconds, std::move(call));
+}
+
+void StageAction::removeAfter(const engine::ObjectHandle& object, double seconds) {
+    after(seconds, [object] {
+        if (object) engine::destroy(*object.get());
+    });
 }
 
 double StageAction::frameSeconds() {

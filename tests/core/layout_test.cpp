@@ -1,11 +1,13 @@
 // The paged scroll view, the tall-screen layout fixes, the picture animation and the debug aids.
 #include "../support/TestGame.h"
 #include "core/DebugTest.h"
+#include "core/DriftWhileShown.h"
 #include "core/GuiDebug.h"
 #include "core/SafeArea.h"
 #include "core/ScreenObjectManager.h"
 #include "core/SnapScrollView.h"
 #include "core/SpriteAnimation.h"
+#include "core/SpritePop.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -239,6 +241,39 @@ TEST_F(Animation, ALoopShowsTheLastPictureForTheFirstIntervalAndStartsOver) {
     EXPECT_EQ(shown(), "anim/a");
     game.run(3.0);
     EXPECT_EQ(finished, 0);
+}
+
+// ---- motion from scene data ----
+
+TEST(SpritePop, ASwappedPictureStartsBiggerAndSettlesAtItsOwnSize) {
+    ScreenGame game;
+    for (const char* p : {"door/shut", "door/open"})
+        game.writePicture(p);
+    game.load(R"({"objects": [{"name": "Door", "components": [{"type": "Image", "sprite": "door/shut"},
+      {"type": "SpritePop", "pop": 1.1, "seconds": 0.2}]}]})");
+    game.run(0.1);
+    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}))
+        << "no pop for the first picture";
+    game.component<engine::Image>("Door").setSprite({"door/open"});
+    game.run(1.0 / 60.0);
+    EXPECT_GT(game.object("Door").transform().localScale().x, 1.05f);
+    game.run(0.3);
+    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
+}
+
+TEST(DriftWhileShown, EachShowingMovesTheObjectByItsDistance) {
+    ScreenGame game;
+    game.load(R"({"objects": [{"name": "Leaving", "active": false,
+      "components": [{"type": "DriftWhileShown", "delta": [-40, 10], "seconds": 0.5}]}]})");
+    engine::RectTransform& leaving = game.object("Leaving").transform();
+    const engine::Vec2 start = leaving.localPosition();
+    game.object("Leaving").show();
+    game.run(0.6);
+    EXPECT_EQ(leaving.localPosition(), (start + engine::Vec2{-40, 10}));
+    game.object("Leaving").hide();
+    game.object("Leaving").show();
+    game.run(0.6);
+    EXPECT_EQ(leaving.localPosition(), (start + engine::Vec2{-80, 20}));
 }
 
 // ---- small buttons and debug aids ----

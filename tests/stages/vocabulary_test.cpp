@@ -43,7 +43,6 @@ public:
     void onTapMove() { move = moveBy(locker, {0.0f, 300.0f}, 1.0); }
     void onTapStop() { cancelTween(move); }
     void onTapRoomDoor() { fadeToRoom("room2"); }
-    void onTapSpring() { spring(locker); }
 };
 ENGINE_REGISTER_COMPONENT(VocabularyStage)
 
@@ -143,17 +142,6 @@ TEST_F(Vocabulary, ACancelledMoveStopsWhereItIsAndIsForgotten) {
     game.run(1.0);
     EXPECT_FLOAT_EQ(game.object("Canvas/locker").transform().localPosition().y, stopped);
     stage->onTapStop(); // once more: nothing
-}
-
-TEST_F(Vocabulary, ASpringStretchesOnlySidewaysAndSettlesAtTheObjectsOwnScale) {
-    engine::RectTransform& locker = game.object("Canvas/locker").transform();
-    locker.setLocalScale({0.5f, 0.5f});
-    stage->onTapSpring();
-    EXPECT_GT(locker.localScale().x, 0.5f);
-    EXPECT_FLOAT_EQ(locker.localScale().y, 0.5f) << "its foot stays on the floor";
-    game.run(0.3);
-    EXPECT_FLOAT_EQ(locker.localScale().x, 0.5f);
-    EXPECT_FLOAT_EQ(locker.localScale().y, 0.5f);
 }
 
 TEST_F(Vocabulary, TheNextRoomLoadsOnceTheScreenHasFadedToBlack) {
