@@ -6,6 +6,7 @@
 #include "ads/InstallAttribution.h"
 #include "ads/NetWorkChecker.h"
 #include "engine/input/InputSystem.h"
+#include "run/RunState.h"
 #include "screens/HintManager.h"
 #include "sound/BgmManager.h"
 
@@ -118,7 +119,7 @@ TEST(AdManager, WithoutFillOrOfflineEveryWayOutGoesItsWayWithoutAnAd) {
             game.game.platform.reachable = !offline;
             game.game.writeScene("stage6", R"({"objects": []})");
             game.enter("stage5", 5);
-            GameOverManager::InterAdCount = 2;
+            runState().InterAdCount = 2;
             const Outcome outcome = leave(game, way.action);
             EXPECT_FALSE(outcome.ad);
             EXPECT_EQ(outcome.scene, way.arrives);

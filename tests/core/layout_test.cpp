@@ -8,6 +8,7 @@
 #include "core/SnapScrollView.h"
 #include "core/SpriteAnimation.h"
 #include "core/SpritePop.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -335,23 +336,33 @@ TEST_F(DebugAids, HintClearForgetsTheFirstHintsOnlyAndClearPrefsEverything) {
     EXPECT_FALSE(store.hasKey("HINT_SHOWED_STAGE_6_1"));
 }
 
-TEST_F(DebugAids, TheLogPanelAddsEachMessageOnce) {
+TEST_F(DebugAids, TheLogPanelShowsTheLogsLastLinesOnceEach) {
     auto& debug = game.component<GuiDebug>("Debug");
     engine::GameObject& panel = game.object("Debug/debugPanel");
     const auto text = [&] { return game.component<engine::Text>("Debug/debugPanel/debugText").getText(); };
-    debug.Log("one");
-    debug.Log("two");
+    // what the log says, the chatter that the title silences among it
+    engine::log::setEnabled(false);
+    for (int line = 1; line <= 30; ++line)
+        engine::log::info("line " + std::to_string(line));
+    engine::log::setEnabled(true);
+    engine::log::warn("no picture ui/missing");
+    debug.Log("from the scene");
     EXPECT_EQ(text(), "log:\n") << "nothing is shown while the panel is closed";
 
     debug.onPushDebug();
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(text(), "log:\none\ntwo\n");
+    std::string last = "log:\n";
+    for (int line = 31 - static_cast<int>(GuiDebug::LINES_SHOWN) + 2; line <= 30; ++line)
+        last += "line " + std::to_string(line) + "\n";
+    EXPECT_EQ(text(), last + "warning: no picture ui/missing\nfrom the scene\n");
     debug.onPushDebug();
     EXPECT_FALSE(panel.activeSelf());
 
-    debug.Log("three");
+    engine::log::info("later");
     debug.onPushDebug();
-    EXPECT_EQ(text(), "log:\none\ntwo\nthree\n");
+    EXPECT_TRUE(text().ends_with("from the scene\nlater\n")) << text();
+    EXPECT_EQ(text().find("line 30"), text().rfind("line 30"))
+        << "a line is shown once, however often the panel opens";
 }
 
 } // namespace

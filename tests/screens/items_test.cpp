@@ -2,10 +2,10 @@
 // rate, and the pop-up's texts, pictures and fonts in every language.
 #include "TitleTestGame.h"
 
-#include "core/GameLaunch.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/GameLaunch.h"
 #include "screens/ItemCollectRate.h"
 #include "screens/ItemLibraryManager.h"
 #include "text/LangTexts.h"
