@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "screens/MenuManager.h"
 #include "sound/SoundControl.h"
+#include "text/LocalizeUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,13 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
         engine::log::error(object->path() + " has no Image to show " + sprite.path);
 }
 
+void StageAction::setColor(const engine::ObjectHandle& object, engine::Color color) {
+    if (auto* image = object->getComponent<engine::Image>())
+        image->setColor(color);
+    else
+        engine::log::error(object->path() + " has no Image to tint");
+}
+
 bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                              const engine::Sprite& closed, std::string_view sound) {
     playSE(sound);
@@ -130,6 +138,10 @@ void StageAction::lockedDoor() {
 void StageAction::beginItemGet(std::string_view popItem) {
     showBlocker();
     playSE(SEConst::s_get);
+    showItemPop(popItem);
+}
+
+void StageAction::showItemPop(std::string_view popItem) {
     if (itemManager) itemManager->getItemPopup(popItem);
 }
 
@@ -215,6 +227,12 @@ bool StageAction::isOnPage(int hIndex) const {
 
 bool StageAction::isAtRightEnd() const {
     return snapScroll && approximately(1.0f, snapScroll->normalizedPosition().x);
+}
+
+// ---- languages ----
+
+TextLang StageAction::language() {
+    return LocalizeUtil::textLang();
 }
 
 // ---- time, tweens, the store, rooms ----

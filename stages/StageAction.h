@@ -16,6 +16,7 @@
 #include "sound/SEConst.h"
 #include "stages/ItemSlotList.h"
 #include "text/Const.h"
+#include "text/LangTexts.h"
 
 #include <functional>
 #include <string>
@@ -84,6 +85,8 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // The object's Image tinted (a spot that starts see-through turns opaque white).
+    static void setColor(const engine::ObjectHandle& object, engine::Color color);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
     static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                            const engine::Sprite& closed, std::string_view sound);
@@ -105,6 +108,8 @@ protected:
     void beginItemGet(std::string_view popItem);
     void beginItemGet(std::string_view popItem, bool& hasItem);
     void beginItemGet(std::string_view popItem, std::string_view entry);
+    // Only the pop-up with the item's picture, for a get with its own sound.
+    void showItemPop(std::string_view popItem);
     // The pop-up's OK, first step: "s_OK" and the pop-up closes.
     void closeItemPop();
     // The whole OK with nothing in between: the pop-up closes, the item leaves the room for its
@@ -135,6 +140,14 @@ protected:
     bool isOnPage(int hIndex) const;
     // The view stands at its right end, not merely on its way there.
     bool isAtRightEnd() const;
+
+    // ---- languages ----
+    // The language in use, by the selection rule: Chinese, then Korean, then English, else Japanese.
+    static TextLang language();
+    // The one of four per-language values (pictures, identifiers) for the language in use.
+    template <class T> static const T& byLanguage(const T& ja, const T& en, const T& ko, const T& zh) {
+        return pickByLang(language(), ja, en, ko, zh);
+    }
 
     // ---- time, tweens, the store, rooms ----
     // Starts a timed sequence that ends with the scene; a delayed call likewise.
