@@ -1,7 +1,9 @@
-// Frame-by-frame picture animation: shows its pictures one after another in an image.
+// Frame-by-frame picture animation: shows its pictures one after another in an image, at their
+// own size. The pictures play as an engine animation clip built from the fields when it wakes.
 #pragma once
 
 #include "engine/time/Sequence.h"
+#include "engine/ui/AnimationClip.h"
 #include "engine/ui/Image.h"
 
 #include <functional>
@@ -32,7 +34,8 @@ public:
     }
 
     void awake() override;
-    // Plays the pictures; with isLoop it starts over until the object goes.
+    // Plays the pictures; with isLoop it starts over until the object goes. A loop shows its last
+    // picture for the first picture's interval before starting over, as every pass waits.
     engine::Sequence StartAnimation();
     // Waits f_time seconds and one more frame.
     engine::Sequence resetMain(float f_time);
@@ -40,6 +43,5 @@ public:
     void play();
 
 private:
-    double intervalBefore(int picture) const;
-    void showPicture(int picture);
+    engine::AnimationClip pictures_; // the fields as a clip
 };

@@ -12,6 +12,7 @@
 #include "core/ItemManager.h"
 #include "core/SnapScrollView.h"
 #include "engine/Engine.h"
+#include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Image.h"
 #include "sound/SEConst.h"
 #include "stages/ItemSlotList.h"

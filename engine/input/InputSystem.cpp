@@ -8,6 +8,7 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -49,6 +50,26 @@ template <class Handler, class Call> void dispatch(ObjectHandle target, Call&& c
     }
 }
 
+// Exits for what the finger left (nearest first), then enters for what it came over (outermost first).
+void changeHover(const std::vector<ObjectHandle>& before, const std::vector<ObjectHandle>& after,
+                 const PointerEvent& e) {
+    const auto holds = [](const std::vector<ObjectHandle>& chain, const ObjectHandle& object) {
+        return std::find(chain.begin(), chain.end(), object) != chain.end();
+    };
+    for (const ObjectHandle& left : before)
+        if (!holds(after, left))
+            dispatch<PointerExitHandler>(left, [&](PointerExitHandler& h) { h.onPointerExit(e); });
+    for (auto entered = after.rbegin(); entered != after.rend(); ++entered)
+        if (!holds(before, *entered))
+            dispatch<PointerEnterHandler>(*entered, [&](PointerEnterHandler& h) { h.onPointerEnter(e); });
+}
+
+bool isUnder(const GameObject& object, const GameObject* ancestor) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
 bool takesRaycasts(const GameObject& object) {
     for (const auto& c : object.components())
         if (const auto* graphic = dynamic_cast<const Graphic*>(c.get()))
@@ -82,10 +103,11 @@ std::string_view keyName(Key key) {
 
 InputSystem::InputSystem(SceneManager& scenes, const GameClock& clock) : scenes_(scenes), clock_(clock) {}
 
-GameObject* InputSystem::hitTest(Vec2 p) const {
+GameObject* InputSystem::hitTest(Vec2 p, const GameObject* lookThrough) const {
     GameObject* hit = nullptr;
     visitInDrawOrder(scenes_, [&](const DrawItem& item) {
         if (!item.blocksRaycasts || !item.clipContains(p) || !takesRaycasts(*item.object)) return;
+        if (lookThrough && isUnder(*item.object, lookThrough)) return;
         const Affine2D& m = item.world;
         if (m.a * m.d - m.b * m.c == 0.0f) return; // scaled to nothing
         if (item.object->transform().localRect().contains(m.inverse().apply(p))) hit = item.object;
@@ -128,8 +150,23 @@ PointerEvent InputSystem::eventAt(Vec2 canvasPosition, Vec2 screenPosition) cons
         e.delta = canvasPosition - pointer_->lastPosition;
         e.screenDelta = screenPosition - pointer_->lastScreen;
         e.pressed = pointer_->pressed.get();
+        if (pointer_->dragging) e.dragged = pointer_->dragTarget.get();
     }
     return e;
+}
+
+std::vector<ObjectHandle> InputSystem::hoverChainAt(Vec2 canvasPosition) const {
+    const GameObject* dragged = pointer_ && pointer_->dragging ? pointer_->dragTarget.get() : nullptr;
+    std::vector<ObjectHandle> chain;
+    for (GameObject* o = hitTest(canvasPosition, dragged); o; o = o->parent())
+        chain.emplace_back(o);
+    return chain;
+}
+
+void InputSystem::moveHover(Vec2 canvasPosition, const PointerEvent& e) {
+    std::vector<ObjectHandle> now = hoverChainAt(canvasPosition);
+    const std::vector<ObjectHandle> before = std::exchange(pointer_->hovered, now);
+    changeHover(before, now, e);
 }
 
 void InputSystem::pointerDown(Vec2 canvasPosition, Vec2 screenPosition, PointerId id) {
@@ -151,23 +188,26 @@ void InputSystem::pointerDown(Vec2 canvasPosition, Vec2 screenPosition, PointerI
     pointer_ = press;
 
     const PointerEvent e = eventAt(canvasPosition, screenPosition);
+    moveHover(canvasPosition, e);
     dispatch<DragHandler>(press.dragTarget, [&](DragHandler& h) { h.onInitializePotentialDrag(e); });
     dispatch<PointerDownHandler>(press.downTarget, [&](PointerDownHandler& h) { h.onPointerDown(e); });
 }
 
 void InputSystem::pointerMove(Vec2 canvasPosition, Vec2 screenPosition, PointerId id) {
     if (!pointer_ || pointer_->id != id) return;
+    const ObjectHandle dragTarget = pointer_->dragTarget;
+    const bool begins =
+        !pointer_->dragging && dragTarget &&
+        (canvasPosition - pointer_->pressPosition).lengthSquared() >= DRAG_THRESHOLD * DRAG_THRESHOLD;
+    if (begins) pointer_->dragging = true;
+    const bool dragging = pointer_->dragging;
     const PointerEvent e = eventAt(canvasPosition, screenPosition);
     pointer_->lastPosition = canvasPosition;
     pointer_->lastScreen = screenPosition;
-    const ObjectHandle dragTarget = pointer_->dragTarget;
-    if (!pointer_->dragging) {
-        const float travel = (canvasPosition - pointer_->pressPosition).lengthSquared();
-        if (!dragTarget || travel < DRAG_THRESHOLD * DRAG_THRESHOLD) return;
-        pointer_->dragging = true;
-        dispatch<DragHandler>(dragTarget, [&](DragHandler& h) { h.onBeginDrag(e); });
-    }
-    dispatch<DragHandler>(dragTarget, [&](DragHandler& h) { h.onDrag(e); });
+    if (begins) dispatch<DragHandler>(dragTarget, [&](DragHandler& h) { h.onBeginDrag(e); });
+    if (dragging) dispatch<DragHandler>(dragTarget, [&](DragHandler& h) { h.onDrag(e); });
+    // the dragged item has moved with the finger by now; what lies under it is what counts
+    if (pointer_ && pointer_->id == id) moveHover(canvasPosition, e);
 }
 
 void InputSystem::pointerUp(Vec2 canvasPosition, Vec2 screenPosition, PointerId id) {
@@ -186,12 +226,20 @@ void InputSystem::release(Vec2 canvasPosition, Vec2 screenPosition, bool cancell
     // where a tap would land, taken before any handler changes the screen
     const bool clicked = !cancelled && !press.dragging && press.clickTarget &&
                          clickTargetAt(canvasPosition) == press.clickTarget.get();
+    const GameObject* dragged = press.dragging ? press.dragTarget.get() : nullptr;
+    const ObjectHandle dropTarget = !cancelled && dragged && dragged->activeInHierarchy()
+                                        ? handlerTarget<DropHandler>(hitTest(canvasPosition, dragged))
+                                        : nullptr;
 
     dispatch<PointerUpHandler>(press.upTarget, [&](PointerUpHandler& h) { h.onPointerUp(e); });
     if (clicked)
         dispatch<PointerClickHandler>(press.clickTarget,
                                       [&](PointerClickHandler& h) { h.onPointerClick(e); });
+    dispatch<DropHandler>(dropTarget, [&](DropHandler& h) { h.onDrop(e); });
     if (press.dragging) dispatch<DragHandler>(press.dragTarget, [&](DragHandler& h) { h.onEndDrag(e); });
+    PointerEvent lifted = e;
+    lifted.dragged = nullptr; // the drag is over
+    changeHover(press.hovered, {}, lifted);
     if (cancelled) return;
     const Vec2 travel = screenPosition - press.pressScreen;
     const bool quick = clock_.unscaledTime() - press.pressTime <= SWIPE_MAX_SECONDS;

@@ -7,19 +7,28 @@
 // CanvasGroup that lets taps through. Its colour does not matter: a clear image blocks taps.
 //
 // Dispatch, for the one finger that went down first (others are ignored until it lifts):
-//   down    onInitializePotentialDrag on the drag target, then onPointerDown on the press
-//           target. Targets are found from the hit object up through its ancestors, nearest
-//           first: the first object with an active, enabled handler of the kind; every such
-//           handler on that object is called, in component order.
+//   down    onPointerEnter on what lies under the finger, then onInitializePotentialDrag on
+//           the drag target, then onPointerDown on the press target. Targets are found from the
+//           hit object up through its ancestors, nearest first: the first object with an
+//           active, enabled handler of the kind; every such handler on that object is called,
+//           in component order.
 //   move    once the finger is DRAG_THRESHOLD canvas units from where it went down, the drag
 //           target gets onBeginDrag and from then on onDrag at every move; a drag means no tap.
+//           Then the hover moves (below).
 //   up      onPointerUp on the release target (found from the pressed object), then
 //           onPointerClick if the finger comes up over the same tap target without a drag and
 //           the target takes taps (a Button that is interactable, no CanvasGroup on it or
-//           above with interactable off), then onEndDrag, then the swipe listeners if the
+//           above with interactable off), then onDrop on the drop target under the finger
+//           (after a drag whose dragged object is still shown), then onEndDrag, then
+//           onPointerExit on everything the finger was over, then the swipe listeners if the
 //           finger travelled SWIPE_MIN_DISTANCE screen pixels within SWIPE_MAX_SECONDS.
 //   key     the back key (Escape, Back) to the topmost open BackKeyHandler (BackKey.h) unless a
 //           finger is down, then every key to the key listeners.
+// Hover: the finger is over the hit object and all its ancestors. When that chain changes, the
+// objects that left it get onPointerExit (nearest first), then those that joined it get
+// onPointerEnter (outermost first); every object of the chain with such a handler hears, not
+// only the nearest. During a drag, hit testing for hover and drop looks through the dragged
+// object and its children, so the finger is over what lies beneath the item it carries.
 // An object destroyed or hidden in between gets nothing more. Events are dispatched at once,
 // in the frame's input step.
 #pragma once
@@ -33,6 +42,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -72,8 +82,9 @@ public:
     void keyPressed(Key key);
 
     // ---- queries ----
-    // The object whose graphic takes a finger at that point, or null.
-    GameObject* hitTest(Vec2 canvasPosition) const;
+    // The object whose graphic takes a finger at that point, or null. `lookThrough`, with its
+    // children, is skipped as if it were not there (the item being dragged).
+    GameObject* hitTest(Vec2 canvasPosition, const GameObject* lookThrough = nullptr) const;
     // The object whose tap handler a tap there would run (a Button, usually the hit object or
     // an ancestor); null when the hit object has none or it does not take taps now.
     GameObject* clickTargetAt(Vec2 canvasPosition) const;
@@ -99,11 +110,12 @@ public:
 private:
     struct Press {
         PointerId id = MOUSE;
-        ObjectHandle pressed;     // the hit object
-        ObjectHandle downTarget;  // PointerDownHandler
-        ObjectHandle upTarget;    // PointerUpHandler
-        ObjectHandle clickTarget; // PointerClickHandler
-        ObjectHandle dragTarget;  // DragHandler
+        ObjectHandle pressed;              // the hit object
+        ObjectHandle downTarget;           // PointerDownHandler
+        ObjectHandle upTarget;             // PointerUpHandler
+        ObjectHandle clickTarget;          // PointerClickHandler
+        ObjectHandle dragTarget;           // DragHandler
+        std::vector<ObjectHandle> hovered; // under the finger: the hit object and its ancestors
         Vec2 pressPosition;
         Vec2 pressScreen;
         Vec2 lastPosition;
@@ -113,6 +125,9 @@ private:
     };
 
     PointerEvent eventAt(Vec2 canvasPosition, Vec2 screenPosition) const;
+    // What the finger is over at that point, looking through the dragged object during a drag.
+    std::vector<ObjectHandle> hoverChainAt(Vec2 canvasPosition) const;
+    void moveHover(Vec2 canvasPosition, const PointerEvent& event);
     void release(Vec2 canvasPosition, Vec2 screenPosition, bool cancelled);
 
     SceneManager& scenes_;

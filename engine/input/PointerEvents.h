@@ -16,6 +16,7 @@ struct PointerEvent {
     Vec2 screenDelta;              // the same in screen pixels
     Vec2 screenPosition;           // screen pixels, y down as screens report
     GameObject* pressed = nullptr; // the object that took the press
+    GameObject* dragged = nullptr; // while a drag goes on: the object whose drag handler took it
 };
 
 class PointerDownHandler {
@@ -35,6 +36,29 @@ class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
     virtual void onPointerClick(const PointerEvent& event) = 0;
+};
+
+// The finger came over the object (or one of its children) / left it. A finger has no hover: an
+// object is entered when the finger goes down on it or moves onto it, and left when the finger
+// moves off it or lifts. During a drag the dragged object and what it carries are looked through,
+// so these tell what lies under the dragged item.
+class PointerEnterHandler {
+public:
+    virtual ~PointerEnterHandler() = default;
+    virtual void onPointerEnter(const PointerEvent& event) = 0;
+};
+
+class PointerExitHandler {
+public:
+    virtual ~PointerExitHandler() = default;
+    virtual void onPointerExit(const PointerEvent& event) = 0;
+};
+
+// A drag ended with the finger over the object; event.dragged is what was dragged.
+class DropHandler {
+public:
+    virtual ~DropHandler() = default;
+    virtual void onDrop(const PointerEvent& event) = 0;
 };
 
 // Drags: begin once the finger has moved past the drag threshold, then every move, then end.

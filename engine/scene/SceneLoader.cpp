@@ -36,13 +36,17 @@ public:
 
     void afterBuild(std::function<void()> step) override {
         // restore the place the step came from, so its errors name it
-        steps_.push_back([this, step = std::move(step), object = objectPath_, field = field_, root = prefabRoot_] {
-            objectPath_ = object;
+        steps_.push_back([this, step = std::move(step), path = objectPath_, field = field_, object = object_,
+                          root = prefabRoot_] {
+            objectPath_ = path;
             field_ = field;
+            object_ = object;
             prefabRoot_ = root;
             step();
         });
     }
+
+    GameObject& currentObject() override { return *object_; }
 
     GameObject* resolveObject(const std::string& path) override {
         GameObject* found = nullptr;
@@ -248,6 +252,7 @@ public:
             return;
         }
         GameObject& object = scene_.createObject(node["name"].get<std::string>(), parent);
+        object_ = &object;
         objectPath_ = object.path();
         field_.clear();
         if (node.value("$prefabRoot", false)) prefabRoot = &object;
@@ -345,6 +350,7 @@ private:
     std::string error_;
     std::string objectPath_;
     std::string field_;
+    GameObject* object_ = nullptr;
     GameObject* prefabRoot_ = nullptr;
     std::vector<std::function<void()>> steps_;
     std::map<std::string, Json> prefabs_;

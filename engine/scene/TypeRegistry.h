@@ -58,6 +58,8 @@ public:
     virtual void fail(const std::string& reason) = 0;
     // Runs after every object of the scene exists (object references resolve there).
     virtual void afterBuild(std::function<void()> step) = 0;
+    // The object whose component is being filled (inside an afterBuild step too).
+    virtual GameObject& currentObject() = 0;
     // An object of the scene by path (relative to the prefab instance with "~/"); null and a
     // recorded error when missing. Only valid inside an afterBuild step.
     virtual GameObject* resolveObject(const std::string& path) = 0;

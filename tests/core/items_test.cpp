@@ -282,4 +282,55 @@ TEST(ItemsDragPiece, FollowsTheFingerLogsTheDragAndGoesBackWhereItStarted) {
     EXPECT_EQ(logged, "OnBegin\nOnDragme\nOnDragme\nOnEnd:\nCard\n");
 }
 
+// ---- the generic drop target ----
+
+// Stands in for the stage script a drop target's scene binds.
+class StageProbe : public engine::Component {
+    ENGINE_COMPONENT(StageProbe)
+public:
+    static void describe(engine::TypeBuilder<StageProbe>& t) {
+        t.handler("ResetItemPos", &StageProbe::ResetItemPos);
+    }
+    void ResetItemPos() { reports.push_back("reset"); }
+};
+ENGINE_REGISTER_COMPONENT(StageProbe)
+
+struct ItemsDropTarget : ::testing::Test {
+    CoreTestGame game;
+    void SetUp() override {
+        reports.clear();
+        game.load("door", R"({"objects": [
+          {"name": "Manager", "components": [{"type": "StageProbe"}]},
+          {"name": "Image_door", "rect": {"pos": [300, 0], "size": [200, 200]},
+           "components": [{"type": "Image"}, {"type": "DropObject", "onExitWhileDragging": ["StageProbe.ResetItemPos"]}]},
+          {"name": "item", "rect": {"pos": [0, 0], "size": [50, 50]}, "components": [{"type": "Image"}, {"type": "DragObject"}]}
+        ]})");
+        game.frame();
+    }
+    // What the door logged while the item was dragged to `fromDoor` off the door's centre and let go there.
+    std::string dragItemTo(engine::Vec2 fromDoor) {
+        const engine::Vec2 to = game.centre(game.object("Image_door")) + fromDoor;
+        ::testing::internal::CaptureStderr();
+        game.drag(game.centre(game.object("item")), to);
+        std::stringstream logged(::testing::internal::GetCapturedStderr());
+        std::string door;
+        for (std::string line; std::getline(logged, line);)
+            if (line.starts_with("OnPointer") || line.starts_with("OnDrop") || line.starts_with("Dropped") ||
+                line.starts_with("OnEndDragOf"))
+                door += line + "\n";
+        return door;
+    }
+};
+
+TEST_F(ItemsDropTarget, LeavingItDuringADragRunsTheBoundHandlerWithoutNamingTheStage) {
+    EXPECT_EQ(dragItemTo({300, 0}), "OnPointerEnter\nOnPointerExit\n");
+    EXPECT_EQ(reports, (std::vector<std::string>{"reset"}));
+}
+
+TEST_F(ItemsDropTarget, ADropOnItLogsTheDraggedItemAndLeavesTheItemAlone) {
+    EXPECT_EQ(dragItemTo({0, 0}),
+              "OnPointerEnter\nOnDropOnDropOnDrop\nDropped:item\nOnEndDragOfDoor\nOnPointerExit\n");
+    EXPECT_TRUE(reports.empty()) << "the finger lifted: no drag was in progress when it left";
+}
+
 } // namespace

@@ -13,7 +13,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -27,14 +26,6 @@ public:
         start(setup);
     }
 
-    // A 4 × 2 picture.
-    void writePicture(const std::string& assetPath) {
-        static constexpr char PNG_4X2[] =
-            "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0\x7f\xa8\x7d\x63\0\0\0\x12IDAT"
-            "\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x19\x33\xa0\x0b\0\0\x0f\x21\x0f\xf1\x04\x37\xc6\x9f\0\0\0\0IEND"
-            "\xae\x42\x60\x82";
-        writeAsset(assetPath + ".png", std::string_view(PNG_4X2, sizeof PNG_4X2 - 1));
-    }
     void load(const std::string& json) {
         engine::SceneBuild build = engine().loader().buildFromText("layout", json, "layout.json");
         ASSERT_TRUE(build.scene) << build.error;

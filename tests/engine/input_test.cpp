@@ -1,4 +1,4 @@
-// Hit testing and the dispatch of taps, presses, drags, swipes and keys.
+// Hit testing and the dispatch of taps, presses, drags, swipes, keys, hover and drops.
 #include "../fixtures/input/SceneHarness.h"
 
 #include "engine/input/BackKey.h"
@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,33 @@ public:
     void onPointerClick(const PointerEvent&) override { events.push_back("click"); }
 };
 ENGINE_REGISTER_COMPONENT(InputProbe)
+
+// Records the finger coming over it, leaving it and dropping something on it.
+class HoverProbe : public Component,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public DropHandler {
+    ENGINE_COMPONENT(HoverProbe)
+public:
+    void onPointerEnter(const PointerEvent&) override { events.push_back("enter " + gameObject().name()); }
+    void onPointerExit(const PointerEvent& e) override {
+        events.push_back("exit " + gameObject().name() + (e.dragged ? " dragging" : ""));
+    }
+    void onDrop(const PointerEvent& e) override {
+        events.push_back("drop " + gameObject().name() + " " + (e.dragged ? e.dragged->name() : "?"));
+    }
+};
+ENGINE_REGISTER_COMPONENT(HoverProbe)
+
+// Follows the finger while dragged.
+class Carried : public Component, public DragHandler {
+    ENGINE_COMPONENT(Carried)
+public:
+    void onBeginDrag(const PointerEvent& e) override { transform().setPosition(e.position); }
+    void onDrag(const PointerEvent& e) override { transform().setPosition(e.position); }
+    void onEndDrag(const PointerEvent&) override {}
+};
+ENGINE_REGISTER_COMPONENT(Carried)
 
 // A panel that answers the back key in code.
 class BackProbe : public Component, public BackKeyHandler {
@@ -252,4 +281,86 @@ TEST_F(Input, TheBackKeyGoesToTheTopmostOpenHandlerAndOnlyWhereAFingerCouldTap) 
             EXPECT_EQ(events, c.answers.empty() ? std::vector<std::string>{} : std::vector{c.answers});
             if (c.fingerDown) up({900, 900});
         }
+}
+
+// ---- hover and drop (fixture hover.json: Room holds targets A and B, B has a Handle; Item lies
+// in the Slot below and carries a Label) ----
+
+struct Hover : Input {
+    static constexpr Vec2 ITEM{100, 200};
+    static constexpr Vec2 IN_A{200, 750};
+    static constexpr Vec2 IN_ROOM{450, 750};
+    static constexpr Vec2 IN_B{750, 800};
+    static constexpr Vec2 ON_HANDLE{650, 700};
+
+    void SetUp() override {
+        Input::SetUp();
+        load("hover");
+    }
+    // The finger goes down at the first point and travels through the others in small steps.
+    void travel(std::initializer_list<Vec2> points) {
+        const Vec2* from = points.begin();
+        down(*from);
+        for (const Vec2* to = from + 1; to != points.end(); from = to++)
+            for (int i = 1; i <= 8; ++i)
+                move(*from + (*to - *from) * (static_cast<float>(i) / 8.0f));
+    }
+};
+
+TEST_F(Hover, ADraggedItemTellsWhatItEntersLeavesAndIsDroppedOn) {
+    travel({ITEM, IN_A, IN_ROOM, IN_B});
+    up(IN_B);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"enter Item", "exit Item dragging", "enter Room", "enter A",
+                                        "exit A dragging", "enter B", "drop B Item", "exit B", "exit Room"}))
+        << "the item and its label are looked through once it is dragged; the parent stays entered";
+}
+
+TEST_F(Hover, ADropOnAChildGoesToTheNearestDropTargetAbove) {
+    travel({ITEM, ON_HANDLE});
+    events.clear();
+    up(ON_HANDLE);
+    EXPECT_EQ(events, (std::vector<std::string>{"drop B Item", "exit B", "exit Room"}));
+}
+
+TEST_F(Hover, NoDropWithoutADragOrOnceTheDragIsOff) {
+    struct Case {
+        const char* label;
+        std::function<void(Hover&)> act;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a tap: entered and left, nothing dropped",
+         [](Hover& h) { h.tap(IN_A); },
+         {"enter Room", "enter A", "exit A", "exit Room"}},
+        {"a drag called off",
+         [](Hover& h) {
+             h.travel({ITEM, IN_B});
+             h.input.cancelPointer();
+         },
+         {"enter Item", "exit Item dragging", "enter Room", "enter B", "exit B", "exit Room"}},
+        {"the item put away before the finger lifts",
+         [](Hover& h) {
+             h.travel({ITEM, IN_B});
+             h.object("Canvas/Slot/Item").hide();
+             h.up(IN_B);
+         },
+         {"enter Item", "exit Item dragging", "enter Room", "enter B", "exit B", "exit Room"}},
+        {"a target hidden under the finger hears nothing more",
+         [](Hover& h) {
+             h.travel({ITEM, IN_B});
+             h.object("Canvas/Room/B").hide();
+             h.move(IN_B + Vec2{1, 0});
+             h.up(IN_B);
+         },
+         {"enter Item", "exit Item dragging", "enter Room", "enter B", "drop Room Item", "exit Room"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        load("hover");
+        events.clear();
+        c.act(*this);
+        EXPECT_EQ(events, c.heard);
+        EXPECT_FALSE(input.isPointerDown());
+    }
 }

@@ -66,6 +66,14 @@ public:
         std::ofstream(path, std::ios::binary)
             .write(content.data(), static_cast<std::streamsize>(content.size()));
     }
+    // A 4 × 2 picture under that asset path ("anim/a").
+    void writePicture(const std::string& assetPath) {
+        static constexpr char PNG_4X2[] =
+            "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0\x7f\xa8\x7d\x63\0\0\0\x12IDAT"
+            "\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x19\x33\xa0\x0b\0\0\x0f\x21\x0f\xf1\x04\x37\xc6\x9f\0\0\0\0IEND"
+            "\xae\x42\x60\x82";
+        writeAsset(assetPath + ".png", std::string_view(PNG_4X2, sizeof PNG_4X2 - 1));
+    }
     // Writes a scene and loads it now, without running a frame.
     void load(const std::string& name, const std::string& json) {
         writeScene(name, json);

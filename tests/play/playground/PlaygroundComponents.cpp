@@ -1,6 +1,6 @@
 // The playground's tiny components: each handler changes something a playscript can check, so
-// the engine's own scripts exercise taps, drags, overlaps, tweens, sequences, held buttons, keys,
-// paged views and the device services without any of the game.
+// the engine's own scripts exercise taps, drags, overlaps, hover and drops, tweens, sequences,
+// animation clips, held buttons, keys, paged views and the device services without any of the game.
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics2d/Trigger2D.h"
@@ -44,6 +44,7 @@ public:
             .handler("onTapAd", &Playground::onTapAd)
             .handler("onTapLamp", &Playground::onTapLamp)
             .handler("onTapNetwork", &Playground::onTapNetwork)
+            .handler("onChestOpened", &Playground::onChestOpened)
             .handler("onPressHold", &Playground::onPressHold)
             .handler("onReleaseHold", &Playground::onReleaseHold);
     }
@@ -90,6 +91,7 @@ public:
     void onTapNetwork() {
         say(Engine::current().platform().reachability->isReachable() ? "online" : "offline");
     }
+    void onChestOpened() { say("chest open"); }
     void onPressHold() { say("held"); }
     void onReleaseHold() { say("released"); }
 
@@ -141,6 +143,24 @@ public:
     }
 };
 ENGINE_REGISTER_COMPONENT(DropTarget)
+
+// Writes to a log line what the finger does over it: "+Bin" entering, "-Bin" leaving, "Bin got Gem"
+// for a drop.
+class HoverLog : public Component, public PointerEnterHandler, public PointerExitHandler, public DropHandler {
+    ENGINE_COMPONENT(HoverLog)
+public:
+    Text* log = nullptr;
+    static void describe(TypeBuilder<HoverLog>& t) { t.field("log", &HoverLog::log); }
+    void onPointerEnter(const PointerEvent&) override { write("+" + gameObject().name()); }
+    void onPointerExit(const PointerEvent&) override { write("-" + gameObject().name()); }
+    void onDrop(const PointerEvent& event) override {
+        write(gameObject().name() + " got " + event.dragged->name());
+    }
+
+private:
+    void write(const std::string& entry) { log->setText(log->getText() + " " + entry); }
+};
+ENGINE_REGISTER_COMPONENT(HoverLog)
 
 // A scroll view that rests on whole pages (each the view's width): a drag of an eighth of a page
 // turns to the next page in its direction, then the content glides there.
