@@ -36,11 +36,11 @@ void Stage17Action::onTapDoor() {
 
 void Stage17Action::onTapBoss() {
     showBlocker();
-    runSequence(doGameOver1());
+    gameOverAfter(0.1, BOSS_END, SEConst::s_go1_4);
 }
 
 void Stage17Action::doGameOver10Wrap() {
-    runSequence(doGameOver10());
+    gameOverAfter(0.5, DOOR_END, SEConst::s_go10);
 }
 
 // ---- the drop ----
@@ -78,17 +78,7 @@ void Stage17Action::doDoorAction() {
     showBlocker();
     playSE(SEConst::s_door_open);
     setSprite(object_door, imageDoorOpen);
-    runSequence(doGameOver10());
-}
-
-engine::Sequence Stage17Action::doGameOver10() {
-    co_await engine::wait(0.5);
-    gameOver(DOOR_END, SEConst::s_go10);
-}
-
-engine::Sequence Stage17Action::doGameOver1() {
-    co_await engine::wait(0.1);
-    gameOver(BOSS_END, SEConst::s_go1_4);
+    doGameOver10Wrap();
 }
 
 ENGINE_REGISTER_COMPONENT(Stage17Action)

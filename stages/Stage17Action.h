@@ -57,6 +57,4 @@ private:
 
     // The trap: it opens, and the bad end follows.
     void doDoorAction();
-    engine::Sequence doGameOver10();
-    engine::Sequence doGameOver1();
 };
