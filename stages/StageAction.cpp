@@ -7,6 +7,7 @@
 #include "core/StageManager.h"
 #include "engine/core/Log.h"
 #include "screens/MenuManager.h"
+#include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 #include "text/LocalizeUtil.h"
 
@@ -185,6 +186,24 @@ void StageAction::playSE(std::string_view name) {
 
 void StageAction::playSEAfter(std::string_view name, double seconds) {
     runSequence(SoundControl::playDelayedSE(std::string(name), static_cast<float>(seconds)));
+}
+
+void StageAction::playLoopSE(std::string_view name) {
+    if (SoundControl* sound = SoundControl::Instance()) sound->playSE(name, true);
+}
+
+void StageAction::stopLoopSE() {
+    if (SoundControl* sound = SoundControl::Instance()) sound->StopSE();
+}
+
+// ---- music ----
+
+void StageAction::playMusic(std::string_view name) {
+    BgmManager::Play(std::string(name));
+}
+
+void StageAction::stopMusicNow() {
+    BgmManager::StopImmediately();
 }
 
 // ---- the two ends ----

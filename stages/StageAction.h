@@ -124,6 +124,15 @@ protected:
     // ---- sounds ----
     static void playSE(std::string_view name);
     void playSEAfter(std::string_view name, double seconds);
+    // A sound that loops on the shared source (a television's noise) until stopLoopSE().
+    static void playLoopSE(std::string_view name);
+    static void stopLoopSE();
+
+    // ---- music ----
+    // Cross-fades to the tune (SEConst::BGM1); nothing when it is already playing.
+    static void playMusic(std::string_view name);
+    // Silences the music at once, leaving no tune current.
+    static void stopMusicNow();
 
     // ---- the two ends ----
     // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
