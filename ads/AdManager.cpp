@@ -2,17 +2,14 @@
 
 #include "ads/DeploymentSettings.h"
 #include "ads/NetWorkChecker.h"
-#include "core/GameOverManager.h"
-#include "core/StageManager.h"
+#include "ads/SceneExit.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "screens/HintManager.h"
+#include "run/RunState.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
 
 #include <sstream>
-
-AdManager::AD_MODE AdManager::AdMode = AdManager::AD_MODE::RELOAD;
 
 namespace {
 
@@ -190,7 +187,7 @@ bool AdManager::IsInterstitialReady() const {
 }
 
 engine::Sequence AdManager::ShowInterAD(AD_MODE mode) {
-    AdMode = mode;
+    runState().adMode = mode;
     if (intermovieTime > 0.0f || !IsInterstitialReady()) {
         changeScene();
         co_return;
@@ -207,22 +204,12 @@ engine::Sequence AdManager::ShowInterAD(AD_MODE mode) {
 void AdManager::changeScene() {
     HideRectangle();
     engine::GameObject* manager = engine::Engine::current().scenes().find(MANAGER_NAME);
-    GameOverManager* gameOver = manager ? manager->getComponent<GameOverManager>() : nullptr;
-    if (!gameOver) {
+    SceneExit* exit = manager ? manager->getComponent<SceneExit>() : nullptr;
+    if (!exit) {
         engine::log::warn("AdManager: no GameOverManager on an object named Manager; the scene stays");
         return;
     }
-    switch (AdMode) {
-    case AD_MODE::RELOAD:
-        gameOver->reload();
-        break;
-    case AD_MODE::SELECT:
-        gameOver->selectScene();
-        break;
-    case AD_MODE::NEXT:
-        gameOver->nextScene();
-        break;
-    }
+    exit->leaveBy(runState().adMode);
 }
 
 // ---- rewarded video ----
@@ -234,8 +221,8 @@ void AdManager::playRewardMovie(int stage, int hintNo) {
 
 void AdManager::getHintObj() {
     for (engine::GameObject* panel : engine::Engine::current().scenes().findAllNamed(HINT_PANEL_NAME, true))
-        if (HintManager* hints = panel->getComponent<HintManager>()) {
-            hintManager = engine::ComponentHandle<HintManager>(hints);
+        if (HintGrant* hints = panel->getComponent<HintGrant>()) {
+            hintManager = engine::ComponentHandle<HintGrant>(hints);
             return;
         }
 }
@@ -256,7 +243,7 @@ engine::Sequence AdManager::freeHint() {
     // granted while the video plays, so closing it early still unlocks the hint
     co_await engine::wait(HINT_GRANT_SECONDS);
     if (!hintManager) getHintObj();
-    if (HintManager* hints = hintManager.get()) hints->setViewedHint(PrevstageNo, PrevhintNo);
+    if (HintGrant* hints = hintManager.get()) hints->setViewedHint(PrevstageNo, PrevhintNo);
 }
 
 void AdManager::doReward() {
@@ -323,7 +310,7 @@ std::string AdManager::playLogName(int L_ID, int stage) {
 }
 
 void AdManager::SendPlayLog(int L_ID) {
-    const std::string name = playLogName(L_ID, StageManager::StageNumber());
+    const std::string name = playLogName(L_ID, runState().stageNumber);
     engine::log::info("PLAYLOG name:" + name);
     engine::Analytics* analytics = engine::Engine::current().platform().analytics;
     if (!analytics) return;

@@ -2,21 +2,19 @@
 // its cool-down, the rewarded video that unlocks a hint, play logs, and the offline cover.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "ads/AdMode.h"
+#include "ads/HintGrant.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-class HintManager;
-
-class AdManager : public SingletonComponent<AdManager> {
+class AdManager : public engine::SingletonComponent<AdManager> {
     ENGINE_COMPONENT(AdManager)
 public:
-    enum class AD_MODE { RELOAD = 0, SELECT = 1, NEXT = 2 };
-
     // play-log identifiers
     static constexpr int PLAY_START = 1;
     static constexpr int PLAY_CLEAR = 3;
@@ -38,8 +36,6 @@ public:
     static constexpr std::array<std::string_view, 3> RECTANGLE_BUTTONS = {"ButtonRetry", "ButtonOther",
                                                                           "ButtonHint"};
 
-    static AD_MODE AdMode;
-
     // Ad unit identifiers, from the deployment settings unless the scene sets them. The Android
     // ones serve every platform but iOS.
     std::string bannerAdUnitId_android, bannerAdUnitId_ios;
@@ -53,7 +49,7 @@ public:
     float span = 1.0f;            // seconds between network checks
     float currentTime = 0.0f;     // since the last network check
     bool isNetworkNG = false;     // the offline cover is shown
-    engine::ComponentHandle<HintManager> hintManager;
+    engine::ComponentHandle<HintGrant> hintManager; // the scene's hint service
     int PrevstageNo = 1;
     int PrevhintNo = 1;
 
@@ -84,7 +80,7 @@ public:
     void LoadRewardedAd();
     // After a rewarded video: the music of the place the player is in.
     void doReward();
-    // Hands over to the scene's GameOverManager by AdMode.
+    // Hands over to the scene's way out (its GameOverManager) by the ad mode.
     void changeScene();
     void CheckNetwork();
     void getHintObj();

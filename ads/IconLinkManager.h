@@ -2,7 +2,7 @@
 // a short name for the log, and its picture, which goes onto the icon button tagged "iconlinkN".
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Sequence.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-class IconLinkManager : public SingletonComponent<IconLinkManager> {
+class IconLinkManager : public engine::SingletonComponent<IconLinkManager> {
     ENGINE_COMPONENT(IconLinkManager)
 public:
     static constexpr int SLOTS = 3;

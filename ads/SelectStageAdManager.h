@@ -2,15 +2,16 @@
 // logged, with whether a stage choice is under way.
 #pragma once
 
-#include "core/SnapScrollView.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/ScrollRect.h"
 
 class SelectStageAdManager : public engine::Component {
     ENGINE_COMPONENT(SelectStageAdManager)
 public:
     static constexpr std::string_view SCROLL_VIEW_NAME = "Scroll View";
 
-    engine::ComponentHandle<SnapScrollView> snapScroll; // the select screen's paged view
+    // the select screen's paged view (a SnapScrollView; nothing here needs more than its scrolling)
+    engine::ComponentHandle<engine::ScrollRect> snapScroll;
 
     static void describe(engine::TypeBuilder<SelectStageAdManager>& t) {
         t.field("snapScroll", &SelectStageAdManager::snapScroll)

@@ -1,9 +1,9 @@
 #include "app/DesktopApp.h"
 
-#include "core/GameLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
+#include "screens/GameLaunch.h"
 
 namespace {
 
@@ -71,9 +71,8 @@ DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoo
     if (options.screen) engineOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
     engine_ = std::make_unique<engine::Engine>(engineOptions, platform);
     if (options.fullscreen && !options.headless) engine_->renderer().toggleFullscreen();
-    if (options.scene) launchGameInto(*engine_, *options.scene);
-    else launchGame(*engine_);
-    if (!engine_->scenes().activeScene()) running_ = false; // the error is in the log
+    launched_ = options.scene ? launchGameInto(*engine_, *options.scene) : launchGame(*engine_);
+    if (!launched_) running_ = false; // the loader's reason is in the log
     lastTicks_ = SDL_GetTicks64();
 }
 

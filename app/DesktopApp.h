@@ -18,6 +18,8 @@ public:
     // One frame: the platform calls it until it returns false (the browser build hands it to the
     // page's animation loop; the desktop loops over it).
     bool tick();
+    // Whether the first scene opened; when it did not, the loader's reason is in the log.
+    bool launched() const { return launched_; }
 
 private:
     void handle(const SDL_Event& event);
@@ -34,5 +36,6 @@ private:
     HouseAdService ads_{{.seed = std::random_device{}(), .noFillRate = 0.1}};
     std::unique_ptr<engine::Engine> engine_;
     Uint64 lastTicks_ = 0;
+    bool launched_ = false;
     bool running_ = true;
 };

@@ -1,12 +1,14 @@
 #include "app/GamePlayscripts.h"
 
-#include "core/GameLaunch.h"
+#include "screens/GameLaunch.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 
-void GamePlayscripts::launch(engine::Engine& engine) { launchGame(engine); }
+bool GamePlayscripts::launch(engine::Engine& engine) { return launchGame(engine); }
 
-void GamePlayscripts::launchInto(engine::Engine& engine, const std::string& scene) { launchGameInto(engine, scene); }
+bool GamePlayscripts::launchInto(engine::Engine& engine, const std::string& scene) {
+    return launchGameInto(engine, scene);
+}
 
 std::string GamePlayscripts::currentMusic() const { return BgmManager::currentTuneName(); }
 

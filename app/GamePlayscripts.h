@@ -6,8 +6,8 @@
 
 class GamePlayscripts final : public engine::PlayscriptGame {
 public:
-    void launch(engine::Engine& engine) override;
-    void launchInto(engine::Engine& engine, const std::string& scene) override;
+    bool launch(engine::Engine& engine) override;
+    bool launchInto(engine::Engine& engine, const std::string& scene) override;
     std::string currentMusic() const override;
     std::string soundKey(const std::string& assetPath) const override;
     engine::ScriptableAdService& adService() override { return ads_; }

@@ -31,7 +31,7 @@ std::string usage() {
            "  --screen WxH            simulate a phone screen of W x H pixels (e.g. 1080x2400)\n"
            "  --scene NAME            start straight in scene NAME (select, stage7, sp, ...)\n"
            "  --fullscreen            start in fullscreen (F11 toggles it)\n"
-           "  --quiet                 switch the log off\n"
+           "  --quiet                 switch the log's chatter off (warnings and errors still show)\n"
            "  --help                  show this help\n"
            "  --version               print the version\n";
 }

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     engine::log::openFile(dataDir / "clockout-caper.log");
     try {
         DesktopApp app(options, assetRoot, dataDir);
+        if (!app.launched()) return 1;
         // Main loop
         while (app.tick()) {
         }

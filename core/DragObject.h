@@ -5,15 +5,11 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/TypeRegistry.h"
 
-#include <string>
-
 class DragObject : public engine::Component, public engine::DragHandler {
     ENGINE_COMPONENT(DragObject)
 public:
     engine::Vec2 startR;                // local position when the component started
     engine::RectTransform* r = nullptr; // its own rectangle
-    // A shared drag label, kept for scenes and tools; the game itself does not read it.
-    inline static std::string dragText;
 
     void start() override;
     void onBeginDrag(const engine::PointerEvent& event) override;

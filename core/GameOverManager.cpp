@@ -1,14 +1,15 @@
 #include "core/GameOverManager.h"
 
+#include "ads/AdManager.h"
 #include "core/ClearManager.h"
+#include "core/ResultPanel.h"
+#include "core/ResultSharing.h"
 #include "core/ScreenFader.h"
 #include "core/StageManager.h"
 #include "core/StageRoom.h"
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "screens/MenuManager.h"
-#include "screens/SocialManager.h"
+#include "run/RunState.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
 
@@ -65,7 +66,7 @@ void GameOverManager::awake() {
 }
 
 void GameOverManager::update() {
-    intermovieTime += static_cast<float>(engine::Engine::current().clock().deltaTime());
+    runState().intermovieTime += static_cast<float>(engine::Engine::current().clock().deltaTime());
 }
 
 // ---- the panel ----
@@ -73,12 +74,10 @@ void GameOverManager::update() {
 void GameOverManager::setShareActions() {
     // a game over shares the stage, whichever bad end it was
     ResultPanel::setTapAction(btnGoShareTwitter.get(), "SocialManager.doTwitterShareGO", [] {
-        if (auto* social = SocialManager::Instance())
-            engine::startSequence(*social, social->doTwitterShareGO(0));
+        if (auto* sharing = ResultPanel::sharing()) sharing->shareTwitterAtGameOver(0);
     });
     ResultPanel::setTapAction(btnGoShareLine.get(), "SocialManager.doLineShareGO", [] {
-        if (auto* social = SocialManager::Instance())
-            engine::startSequence(*social, social->doLineShareGO(0));
+        if (auto* sharing = ResultPanel::sharing()) sharing->shareLineAtGameOver(0);
     });
 }
 
@@ -116,19 +115,18 @@ bool GameOverManager::startLeaving() {
 }
 
 bool GameOverManager::panelAdAllowed() const {
-    return StageManager::StageNumber() >= FIRST_STAGE_WITH_AD && intermovieTime >= INTER_AD_INTERVAL &&
-           isNetworkOn();
+    return StageManager::StageNumber() >= FIRST_STAGE_WITH_AD &&
+           runState().intermovieTime >= INTER_AD_INTERVAL && isNetworkOn();
 }
 
 bool GameOverManager::menuAdAllowed() const {
-    return InterAdCount % MENU_AD_EVERY == 0 && intermovieTime >= INTER_AD_INTERVAL;
+    return runState().InterAdCount % MENU_AD_EVERY == 0 && runState().intermovieTime >= INTER_AD_INTERVAL;
 }
 
-void GameOverManager::leaveWithInterstitial(bool allowed, AdManager::AD_MODE mode,
-                                            std::function<void()> withoutAd) {
+void GameOverManager::leaveWithInterstitial(bool allowed, AD_MODE mode, std::function<void()> withoutAd) {
     AdManager* ads = AdManager::Instance();
     if (allowed && ads && ads->IsInterstitialReady()) {
-        intermovieTime = 0.0f;
+        runState().intermovieTime = 0.0f;
         engine::startSequence(*this, showInterAd(mode));
         return;
     }
@@ -140,7 +138,7 @@ void GameOverManager::OnTapRetryStage() {
     playTitleMusic();
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
-    leaveWithInterstitial(panelAdAllowed(), AdManager::AD_MODE::RELOAD,
+    leaveWithInterstitial(panelAdAllowed(), AD_MODE::RELOAD,
                           [this] { engine::delayCall(*this, PANEL_LEAVE_DELAY, [this] { reload(); }); });
 }
 
@@ -149,7 +147,7 @@ void GameOverManager::OnTapOtherStage() {
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
     playTitleMusic();
-    leaveWithInterstitial(panelAdAllowed(), AdManager::AD_MODE::SELECT,
+    leaveWithInterstitial(panelAdAllowed(), AD_MODE::SELECT,
                           [this] { engine::delayCall(*this, PANEL_LEAVE_DELAY, [this] { selectScene(); }); });
 }
 
@@ -160,9 +158,9 @@ void GameOverManager::OnTapNext() {
     if (clearManager) clearManager->hidePanel();
     const int next = StageManager::StageNumber() + 1;
     StageManager::StageNumber(next);
-    const bool allowed = isNetworkOn() && intermovieTime >= INTER_AD_INTERVAL && next <= LAST_REGULAR_STAGE &&
-                         next >= FIRST_NEXT_STAGE_WITH_AD;
-    leaveWithInterstitial(allowed, AdManager::AD_MODE::NEXT, [this, next] {
+    const bool allowed = isNetworkOn() && runState().intermovieTime >= INTER_AD_INTERVAL &&
+                         next <= LAST_REGULAR_STAGE && next >= FIRST_NEXT_STAGE_WITH_AD;
+    leaveWithInterstitial(allowed, AD_MODE::NEXT, [this, next] {
         engine::startSequence(*this, next > LAST_REGULAR_STAGE ? forceSPStage() : nextStage());
     });
 }
@@ -172,8 +170,8 @@ void GameOverManager::OnTapRetryStageFromMenu() {
     playTitleMusic();
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
-    ++InterAdCount;
-    leaveWithInterstitial(menuAdAllowed(), AdManager::AD_MODE::RELOAD,
+    ++runState().InterAdCount;
+    leaveWithInterstitial(menuAdAllowed(), AD_MODE::RELOAD,
                           [this] { engine::delayCall(*this, MENU_LEAVE_DELAY, [this] { reload(); }); });
 }
 
@@ -182,8 +180,8 @@ void GameOverManager::OnTapOtherStageFromMenu() {
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
     playTitleMusic();
-    ++InterAdCount;
-    leaveWithInterstitial(menuAdAllowed(), AdManager::AD_MODE::SELECT,
+    ++runState().InterAdCount;
+    leaveWithInterstitial(menuAdAllowed(), AD_MODE::SELECT,
                           [this] { engine::delayCall(*this, MENU_LEAVE_DELAY, [this] { selectScene(); }); });
 }
 
@@ -196,11 +194,6 @@ void GameOverManager::OnTapOtherStageSP() {
 }
 
 void GameOverManager::onTapDvdHint() {
-    if (engine::GameObject* menuButton = scenes().find(MenuManager::MENU_BUTTON)) {
-        if (auto* menu = menuButton->getComponent<MenuManager>()) menu->onTapHint();
-    } else {
-        engine::log::warn("GameOverManager: no MenuButton to open the hints with");
-    }
     ResultPanel::hideRectangle();
 }
 
@@ -260,38 +253,24 @@ engine::Sequence GameOverManager::forceSPStage() {
 }
 
 engine::Sequence GameOverManager::showInterAdMovie() {
-    return showInterAd(AdManager::AD_MODE::RELOAD);
+    return showInterAd(AD_MODE::RELOAD);
 }
 
 engine::Sequence GameOverManager::showInterAdMovieSelect() {
-    return showInterAd(AdManager::AD_MODE::SELECT);
+    return showInterAd(AD_MODE::SELECT);
 }
 
 engine::Sequence GameOverManager::showInterAdMovieNext() {
-    return showInterAd(AdManager::AD_MODE::NEXT);
+    return showInterAd(AD_MODE::NEXT);
 }
 
-engine::Sequence GameOverManager::showInterAd(AdManager::AD_MODE mode) {
+engine::Sequence GameOverManager::showInterAd(AD_MODE mode) {
     // the wrapper changes the scene itself once its ad is on screen (or cannot be shown)
     if (AdManager* ads = AdManager::Instance()) {
         co_await ads->ShowInterAD(mode);
         co_return;
     }
     leaveBy(mode);
-}
-
-void GameOverManager::leaveBy(AdManager::AD_MODE mode) {
-    switch (mode) {
-    case AdManager::AD_MODE::RELOAD:
-        reload();
-        break;
-    case AdManager::AD_MODE::SELECT:
-        selectScene();
-        break;
-    case AdManager::AD_MODE::NEXT:
-        nextScene();
-        break;
-    }
 }
 
 ENGINE_REGISTER_COMPONENT(GameOverManager)

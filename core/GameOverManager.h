@@ -1,7 +1,8 @@
 // The game-over panel with its bad ends, and every way out of a stage, each with its interstitial rule.
 #pragma once
 
-#include "ads/AdManager.h"
+#include "ads/AdMode.h"
+#include "ads/SceneExit.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Button.h"
@@ -14,13 +15,11 @@
 
 class ClearManager;
 
-class GameOverManager : public engine::Component {
+class GameOverManager : public engine::Component, public SceneExit {
     ENGINE_COMPONENT(GameOverManager)
 public:
     static constexpr std::string_view HEADER_TAG = "GO/headertext";
     static constexpr std::string_view TITLE_BGM = "BGM192_take2";
-    // Seconds between two interstitials from these panels and the menu.
-    static constexpr float INTER_AD_INTERVAL = 21.0f;
     // The menu's retry and other-stage actions offer an interstitial on every this-many uses.
     static constexpr int MENU_AD_EVERY = 3;
     // The last regular stage: the next-stage action past it goes to the special stage, without an ad.
@@ -45,10 +44,6 @@ public:
     // scene change (and at most one interstitial) follows.
     bool isLeaving = false;
 
-    // For the whole run: seconds since the last interstitial from here, and the menu's uses.
-    inline static float intermovieTime = INTER_AD_INTERVAL;
-    inline static int InterAdCount = 0;
-
     static void describe(engine::TypeBuilder<GameOverManager>& t);
 
     // The picture of a bad end (1–12); the same in every language.
@@ -70,6 +65,8 @@ public:
     void OnTapRetryStageFromMenu();
     void OnTapOtherStageFromMenu();
     void OnTapOtherStageSP();
+    // The panel's hint button, after the MenuManager.onTapHint that the scene binds before it (the
+    // hint panel opens over the game over): the rectangle ad goes.
     void onTapDvdHint();
     void OnTapNext_Old();
     void onFromGO();
@@ -79,9 +76,9 @@ public:
 
     // The scene changes; the ad wrapper calls them once its interstitial is on screen, or at once
     // when none may show.
-    void reload();
-    void selectScene();
-    void nextScene();
+    void reload() override;
+    void selectScene() override;
+    void nextScene() override;
 
     engine::Sequence nextStage();
     engine::Sequence forceSPStage();
@@ -95,12 +92,11 @@ private:
     bool startLeaving();
     // Starts the interstitial for `mode` when `allowed` and the wrapper has one ready, else runs
     // `withoutAd`.
-    void leaveWithInterstitial(bool allowed, AdManager::AD_MODE mode, std::function<void()> withoutAd);
+    void leaveWithInterstitial(bool allowed, AD_MODE mode, std::function<void()> withoutAd);
     // The panel's retry and other stage: not on stage 1, and only online.
     bool panelAdAllowed() const;
     // The menu's: on every third use, online or not.
     bool menuAdAllowed() const;
-    engine::Sequence showInterAd(AdManager::AD_MODE mode);
-    void leaveBy(AdManager::AD_MODE mode);
+    engine::Sequence showInterAd(AD_MODE mode);
     std::optional<float> headerLaidOutScaleY_;
 };

@@ -1,13 +1,15 @@
 #include "core/GuiDebug.h"
 
 #include "core/DebugTest.h"
+#include "engine/core/Log.h"
 
 void GuiDebug::awake() {
     hideUnlessDebugBuild(*this);
+    if (debugText) laidOutText_ = debugText->getText();
 }
 
 void GuiDebug::Log(const std::string& msg) {
-    msgList.push_back(msg + "\n");
+    engine::log::info(msg);
 }
 
 void GuiDebug::onPushDebug() {
@@ -19,10 +21,10 @@ void GuiDebug::onPushDebug() {
     }
     panel->show();
     if (!debugText) return;
-    // Only the new messages: adding the whole list at every opening would repeat the old ones.
-    std::string text = debugText->getText();
-    for (; shownCount_ < msgList.size(); ++shownCount_)
-        text += msgList[shownCount_];
+    // The lines of this moment replace those of the last opening, so none is shown twice.
+    std::string text = laidOutText_;
+    for (const std::string& line : engine::log::recentLines(LINES_SHOWN))
+        text += line + "\n";
     debugText->setText(std::move(text));
 }
 

@@ -1,17 +1,20 @@
-// An on-screen log panel for debug builds: messages are collected and shown when the panel opens.
+// An on-screen log panel for debug builds: opening it shows the log's last lines under the text
+// the scene laid out.
 #pragma once
 
 #include "engine/ui/Text.h"
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 class GuiDebug : public engine::Component {
     ENGINE_COMPONENT(GuiDebug)
 public:
+    // As many as the panel's label holds at its size.
+    static constexpr size_t LINES_SHOWN = 14;
+
     engine::ObjectHandle debugPanel;
     engine::Text* debugText = nullptr;
-    std::vector<std::string> msgList; // each message with its line break
 
     static void describe(engine::TypeBuilder<GuiDebug>& t) {
         t.field("debugPanel", &GuiDebug::debugPanel).field("debugText", &GuiDebug::debugText);
@@ -19,10 +22,11 @@ public:
     }
 
     void awake() override;
+    // A message of the scene's own, into the log with the rest.
     void Log(const std::string& msg);
-    // Closes the panel, or opens it with the messages that came since it was last opened.
+    // Closes the panel, or opens it with the log's last lines as they are now.
     void onPushDebug();
 
 private:
-    size_t shownCount_ = 0; // messages already added to the text
+    std::string laidOutText_; // the label's text from the scene, kept above the lines
 };

@@ -40,15 +40,17 @@ void ItemManager::setItemOwnStatus(std::string_view itemName) {
     store().setInt(ownKey(itemName), 1);
 }
 
-void ItemManager::getItemPopup(std::string_view itemName) {
+engine::Sprite ItemManager::popupPicture(std::string_view itemName) {
     const std::string path = std::string(Const::PATH_POP_ITEM).append(itemName);
-    engine::Sprite picture;
-    if (engine::Engine::current().loader().pictureExists(path))
-        picture.path = path;
-    else
-        engine::log::warn("ItemManager: no picture " + path);
+    if (engine::Engine::current().loader().pictureExists(path)) return {path};
+    engine::log::warn("ItemManager: no picture " + path);
+    return {};
+}
+
+void ItemManager::getItemPopup(std::string_view itemName) {
     if (itemPopupImage)
-        if (auto* image = itemPopupImage->getComponent<engine::Image>()) image->setSprite(std::move(picture));
+        if (auto* image = itemPopupImage->getComponent<engine::Image>())
+            image->setSprite(popupPicture(itemName));
     getItemNonPop(itemName);
     if (itemPopPanel) itemPopPanel->show();
 }

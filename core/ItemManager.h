@@ -24,6 +24,8 @@ public:
     static bool checkItemOwnStatus(std::string_view itemName);
     static bool hasItem(std::string_view itemName);
     static void setItemOwnStatus(std::string_view itemName);
+    // The item's pop-up picture; none, with a warning in the log, when the game has no such picture.
+    static engine::Sprite popupPicture(std::string_view itemName);
 
     // Shows the pop-up with the item's picture and records the item.
     void getItemPopup(std::string_view itemName);

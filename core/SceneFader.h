@@ -1,12 +1,12 @@
 // The plain fade to black between the room scenes of one stage.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/scene/TypeRegistry.h"
 
 #include <string>
 
-class SceneFader : public SingletonComponent<SceneFader> {
+class SceneFader : public engine::SingletonComponent<SceneFader> {
     ENGINE_COMPONENT(SceneFader)
 public:
     engine::ObjectHandle fadetarget; // a full-screen image used as the black veil

@@ -1,6 +1,7 @@
 #include "core/ScreenFader.h"
 
 #include "ads/AdManager.h"
+#include "core/StageScene.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "text/Const.h"
@@ -28,11 +29,6 @@ constexpr std::string_view STAGE_PREFIX_JA = "ステージ";
 constexpr std::string_view STAGE_PREFIX_EN = "Stage";
 constexpr std::string_view STAGE_PREFIX_KO = "스테이지";
 constexpr std::string_view STAGE_PREFIX_ZH = "关卡";
-
-std::string sceneOf(int stage) {
-    return stage == Const::STAGE_SP ? std::string(Const::SCENE_SP)
-                                    : std::string(Const::SCENE_STAGE) + std::to_string(stage);
-}
 
 // The first object with the tag, shown or hidden.
 engine::GameObject* findTagged(std::string_view tag) {
@@ -71,6 +67,10 @@ void ScreenFader::StartFade(int stage) {
     engine::startSequence(*this, fadeInTitle(stage));
 }
 
+void ScreenFader::hideTitle() {
+    if (screen) screen->hide();
+}
+
 engine::Sequence ScreenFader::fadeInTitle(int stage) {
     co_await engine::wait(TITLE_DELAY);
     findTitle();
@@ -92,7 +92,7 @@ engine::Sequence ScreenFader::fadeInTitle(int stage) {
         [group](float value) {
             if (group) group->setAlpha(std::min(value, 1.0f));
         },
-        [stage] { engine::Engine::current().scenes().loadScene(sceneOf(stage)); });
+        [stage] { engine::Engine::current().scenes().loadScene(sceneOfStage(stage)); });
 }
 
 ENGINE_REGISTER_COMPONENT(ScreenFader)

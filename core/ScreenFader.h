@@ -2,14 +2,14 @@
 // battle cry) fades in, then the stage scene loads.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Text.h"
 #include "text/LangTexts.h"
 
 #include <string>
 
-class ScreenFader : public SingletonComponent<ScreenFader> {
+class ScreenFader : public engine::SingletonComponent<ScreenFader> {
     ENGINE_COMPONENT(ScreenFader)
 public:
     engine::ObjectHandle screen;                     // the title screen, with a CanvasGroup; tag "PreLoad"
@@ -24,6 +24,8 @@ public:
     void awake() override;
     // Logs the play start, shows the title of stage 1–24 or 25 (the special stage), loads its scene.
     void StartFade(int stage);
+    // Takes the title down again: its scene did not load, and the screen under it goes on.
+    void hideTitle();
 
     // The title of a stage in a language: "Stage7", or the special stage's battle cry.
     static std::string titleOf(int stage, TextLang lang);

@@ -1,5 +1,7 @@
 #include "core/SnapScrollView.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 
 namespace {
@@ -67,7 +69,10 @@ void SnapScrollView::onEndDrag(const engine::PointerEvent& event) {
     ScrollRect::onEndDrag(event);
     // The glide to the page takes over from the finger's momentum.
     setVelocity({});
+    const int before[] = {hIndex, vIndex};
     UpdateIndex();
+    if (hIndex != before[0] || vIndex != before[1])
+        dragTurnedPageAt_ = engine::Engine::current().clock().unscaledTime();
     targetPosition = GetSnapPosition();
     dragging = false;
 }
@@ -77,6 +82,11 @@ bool SnapScrollView::isMoving() const {
     if (dragging || !isActiveAndEnabled()) return false;
     return forcePositionUpdate ||
            (targetPosition - normalizedPosition()).lengthSquared() >= REST_DISTANCE_SQUARED;
+}
+
+bool SnapScrollView::dragTurnedPageJustNow() const {
+    // The swipe listeners hear a finger in the same dispatch as the drag's end, at the same time.
+    return dragTurnedPageAt_ == engine::Engine::current().clock().unscaledTime();
 }
 
 void SnapScrollView::update() {

@@ -37,10 +37,16 @@ public:
     void UpdateIndex();
     // Also while it glides to its page, so the frame loop keeps drawing until it rests.
     bool isMoving() const override;
+    // The drag that the finger has just ended turned the page: a swipe heard from the same finger
+    // must not turn another.
+    bool dragTurnedPageJustNow() const;
 
     void awake() override;
     void start() override;
     void onBeginDrag(const engine::PointerEvent& event) override;
     void onEndDrag(const engine::PointerEvent& event) override;
     void update() override;
+
+private:
+    double dragTurnedPageAt_ = -1.0; // unscaled clock time of the last drag end that turned a page
 };

@@ -2,11 +2,12 @@
 // through while the transition into it runs, and the record of which stages are cleared.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Sequence.h"
+#include "run/RunState.h"
 
-class StageManager : public SingletonComponent<StageManager> {
+class StageManager : public engine::SingletonComponent<StageManager> {
     ENGINE_COMPONENT(StageManager)
 public:
     static void describe(engine::TypeBuilder<StageManager>& t) {
@@ -15,11 +16,11 @@ public:
             .handler("reloadState", &StageManager::reloadState);
     }
 
-    // The process-wide state, the same for every instance and for none.
-    static int StageNumber() { return stageNumber; }
-    static void StageNumber(int stage) { stageNumber = stage; }
-    static bool isSelected() { return _isSelected; }
-    static void isSelected(bool selected) { _isSelected = selected; }
+    // The run's state, the same for every instance and for none.
+    static int StageNumber() { return runState().stageNumber; }
+    static void StageNumber(int stage) { runState().stageNumber = stage; }
+    static bool isSelected() { return runState().isSelected; }
+    static void isSelected(bool selected) { runState().isSelected = selected; }
 
     static void selectStage(int stage);
     // Progress is in the store, readable without an instance.
@@ -36,8 +37,4 @@ public:
     // Start-up: clears the latch, starts the title music, and survives scene loads when it is the
     // instance. A later one in another scene lives with its scene on the same shared state.
     void awake() override;
-
-private:
-    inline static int stageNumber = 1;
-    inline static bool _isSelected = false;
 };

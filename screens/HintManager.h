@@ -3,13 +3,14 @@
 // Also keeps the special stage's single hint, which the special-stage menu shows.
 #pragma once
 
+#include "ads/HintGrant.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
 
-class HintManager : public engine::Component {
+class HintManager : public engine::Component, public HintGrant {
     ENGINE_COMPONENT(HintManager)
 public:
     // The object the hint service is found on, in every stage scene.
@@ -51,7 +52,7 @@ public:
     void showSPHintMovie();
     // The ad wrapper's grant, 1.5 s after the rewarded video started: unlocks for good and
     // refreshes the panel (or the special-stage menu for stage 25).
-    void setViewedHint(int stage, int hintNo);
+    void setViewedHint(int stage, int hintNo) override;
     // Faces and texts of the current stage and language, then which buttons show.
     void RefresHint();
     // Shows hint 1, and each further hint once the one before it is unlocked; never hides one.

@@ -1,10 +1,9 @@
 #include "screens/SelectStageSwipe.h"
 
+#include "core/PageSwipe.h"
 #include "core/StageManager.h"
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
-
-#include <cmath>
 
 namespace {
 
@@ -23,14 +22,7 @@ void SelectStageSwipe::onDisable() {
 
 void SelectStageSwipe::OnFingerSwipe(engine::Vec2 delta) {
     if (StageManager::isSelected()) return;
-    if (!scrollRect)
-        if (engine::GameObject* view = engine::Engine::current().scenes().find(VIEW_NAME))
-            scrollRect = engine::ComponentHandle<SnapScrollView>(view->getComponent<SnapScrollView>());
-    SnapScrollView* view = scrollRect.get();
-    if (!view) return;
-    const int page = view->hIndex;
-    if (delta.x < -std::fabs(delta.y) && page < LAST_PAGE) view->ScrollTo(page + 1, 0);
-    if (delta.x > std::fabs(delta.y) && page > 0) view->ScrollTo(page - 1, 0);
+    if (SnapScrollView* view = swipedView(scrollRect)) turnPageOnSwipe(*view, delta, LAST_PAGE);
 }
 
 ENGINE_REGISTER_COMPONENT(SelectStageSwipe)

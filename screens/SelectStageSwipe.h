@@ -10,8 +10,6 @@ class SelectStageSwipe : public engine::Component {
 public:
     engine::ComponentHandle<SnapScrollView> scrollRect; // "Scroll View" when not set
 
-    static constexpr const char* VIEW_NAME = "Scroll View";
-
     static void describe(engine::TypeBuilder<SelectStageSwipe>& t) {
         t.field("scrollRect", &SelectStageSwipe::scrollRect);
     }

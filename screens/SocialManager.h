@@ -2,7 +2,8 @@
 // the stage, the outcome and the store page, to Twitter with a picture or to LINE as text.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "core/ResultSharing.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Sequence.h"
 #include "text/LangTexts.h"
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-class SocialManager : public SingletonComponent<SocialManager> {
+class SocialManager : public engine::SingletonComponent<SocialManager>, public ResultSharing {
     ENGINE_COMPONENT(SocialManager)
 public:
     static constexpr std::string_view SUCCESS_JP = "成功！";
@@ -48,10 +49,10 @@ public:
 
     // Run the shares as timed sequences of the manager. `id` is a clear image number, or 25 for the
     // special stage (the only value that changes the text); a game over's `id` is not used.
-    void shareTwitterAtClear(int id);
-    void shareLineAtClear(int id);
-    void shareTwitterAtGameOver(int id);
-    void shareLineAtGameOver(int id);
+    void shareTwitterAtClear(int id) override;
+    void shareLineAtClear(int id) override;
+    void shareTwitterAtGameOver(int id) override;
+    void shareLineAtGameOver(int id) override;
 
     engine::Sequence doTwitterShareClear(int id);
     engine::Sequence doLineShareClear(int id);

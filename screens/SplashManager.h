@@ -2,10 +2,10 @@
 // title, which has loaded behind it meanwhile. The manager survives scene loads to do that.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
 
-class SplashManager : public SingletonComponent<SplashManager> {
+class SplashManager : public engine::SingletonComponent<SplashManager> {
     ENGINE_COMPONENT(SplashManager)
 public:
     engine::ObjectHandle canvasSplash; // the splash canvas; "CanvasSplash" when not set

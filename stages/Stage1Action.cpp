@@ -61,10 +61,7 @@ void Stage1Action::onTapBoss() {
 // ---- the drop ----
 
 void Stage1Action::ItemUseAction(const ItemDrop&) {
-    isKeyDropToDoor = true;
-    playSE(SEConst::s_door_open);
-    item->hide();
-    setSprite(door, door_open);
+    unlockWith(isKeyDropToDoor, item, door, door_open);
 }
 
 void Stage1Action::ResetItemPos() {

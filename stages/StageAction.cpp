@@ -134,6 +134,14 @@ void StageAction::lockedDoor() {
     playSE(SEConst::s_dont_open);
 }
 
+void StageAction::unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
+                             const engine::ObjectHandle& door, const engine::Sprite& open) {
+    isUsed = true;
+    playSE(SEConst::s_door_open);
+    slotItem->hide();
+    setSprite(door, open);
+}
+
 // ---- the item get ----
 
 void StageAction::beginItemGet(std::string_view popItem) {
@@ -262,6 +270,12 @@ engine::SequenceHandle StageAction::runSequence(engine::Sequence sequence) {
 
 engine::SequenceHandle StageAction::after(double seconds, std::function<void()> call) {
     return engine::delayCall(*this, seconds, std::move(call));
+}
+
+void StageAction::removeAfter(const engine::ObjectHandle& object, double seconds) {
+    after(seconds, [object] {
+        if (object) engine::destroy(*object.get());
+    });
 }
 
 double StageAction::frameSeconds() {

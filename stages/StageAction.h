@@ -101,6 +101,9 @@ protected:
                                    const engine::Sprite& open);
     // The exit tapped before its item has been used: a rattle, nothing else.
     static void lockedDoor();
+    // The key touches the door: used (isUsed set), "s_door_open", the slot item gone, the door open.
+    static void unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
+                           const engine::ObjectHandle& door, const engine::Sprite& open);
 
     // ---- the item get ----
     // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
@@ -163,6 +166,8 @@ protected:
     // Starts a timed sequence that ends with the scene; a delayed call likewise.
     engine::SequenceHandle runSequence(engine::Sequence sequence);
     engine::SequenceHandle after(double seconds, std::function<void()> call);
+    // Removes the object from the scene that many seconds from now (someone who has left).
+    void removeAfter(const engine::ObjectHandle& object, double seconds);
     // The game time the current frame advanced by, for per-frame timers.
     static double frameSeconds();
     // Moves the object's local position by `delta` from where it stands, over `seconds`.

@@ -2,7 +2,7 @@
 // font sizes that differ by language.
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "engine/scene/SingletonComponent.h"
 #include "engine/scene/TypeRegistry.h"
 #include "text/LangTexts.h"
 
@@ -16,7 +16,7 @@ struct LocalizeFont {
     int fontFace = 0;
 };
 
-class LocalizeUtil : public SingletonComponent<LocalizeUtil> {
+class LocalizeUtil : public engine::SingletonComponent<LocalizeUtil> {
     ENGINE_COMPONENT(LocalizeUtil)
 public:
     // The names the localisation facility knows the languages by.

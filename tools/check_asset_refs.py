@@ -25,7 +25,7 @@ import re
 import sys
 from dataclasses import dataclass
 
-GAME_FOLDERS = ("core", "screens", "sound", "text", "stages", "special", "ads", "app")
+GAME_FOLDERS = ("core", "screens", "sound", "text", "stages", "special", "ads", "run", "app")
 # Components that declare picture fields live here too (the engine's Image has "sprite").
 FIELD_FOLDERS = GAME_FOLDERS + ("engine",)
 # The JSON under assets/ that can name assets; the text tables hold only words.

@@ -25,12 +25,13 @@ class PlayscriptGame {
 public:
     virtual ~PlayscriptGame() = default;
 
-    // Begins the run as the app does: the start scene (splash, title). After it the engine's
-    // active scene is the one launched; none means the launch failed (SceneManager::lastError()).
-    virtual void launch(Engine& engine) = 0;
+    // Begins the run as the app does: the start scene (splash, title). False when the launch
+    // failed, its reason in SceneManager::lastError(); another scene may be active then (the title
+    // a launch into a scene passes through).
+    virtual bool launch(Engine& engine) = 0;
     // Begins the run straight in `scene`, as if the player had come through the title and
     // picked it: long-lived managers made, language chosen, a stage's number set.
-    virtual void launchInto(Engine& engine, const std::string& scene) = 0;
+    virtual bool launchInto(Engine& engine, const std::string& scene) = 0;
     // The name of the tune the music manager plays now; "none" when it plays nothing.
     virtual std::string currentMusic() const = 0;
     // The sound table's key of a clip that was played ("s_SP_OK "), from its asset path.

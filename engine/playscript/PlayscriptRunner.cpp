@@ -230,12 +230,10 @@ Session::Result Session::start(const Command& command) {
     eventsSeen_ = platform_.events.size();
 
     const bool intoScene = !command.words.empty();
-    if (intoScene)
-        game_.launchInto(*engine_, command.words.front());
-    else
-        game_.launch(*engine_);
-    frames(SETTLE_FRAMES); // a launch may load its first scene at the end of a frame
-    if (!scenes().activeScene())
+    const bool launched =
+        intoScene ? game_.launchInto(*engine_, command.words.front()) : game_.launch(*engine_);
+    if (launched) frames(SETTLE_FRAMES); // a launch may load its first scene at the end of a frame
+    if (!launched || !scenes().activeScene())
         return Failure{intoScene ? "the game to launch into " + inQuotes(command.words.front())
                                  : "the game to launch",
                        scenes().lastError().empty() ? "no scene" : scenes().lastError()};

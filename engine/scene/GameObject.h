@@ -31,7 +31,8 @@ private:
     std::weak_ptr<GameObject> object_;
 };
 
-// A handle to a component that goes null with its object.
+// A handle to a component that goes null with its object. T may also be an interface that some
+// components implement (found with getComponent<T>).
 template <class T>
 class ComponentHandle {
 public:
@@ -143,9 +144,13 @@ void destroy(GameObject& object);
 
 // ---- templates ----
 
-template <class T>
-ComponentHandle<T>::ComponentHandle(T* component)
-    : object_(component ? &component->gameObject() : nullptr), component_(component) {}
+template <class T> ComponentHandle<T>::ComponentHandle(T* component) : component_(component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (component) object_ = &component->gameObject();
+    } else {
+        if (auto* implementer = dynamic_cast<Component*>(component)) object_ = &implementer->gameObject();
+    }
+}
 
 template <class T>
 T* GameObject::getComponent() const {

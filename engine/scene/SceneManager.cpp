@@ -66,9 +66,10 @@ void SceneManager::applyPendingLoads() {
     if (!pendingLoad_.empty()) {
         const std::string name = std::move(pendingLoad_);
         pendingLoad_.clear();
-        loadSceneNow(name);
+        if (!loadSceneNow(name) && onLoadFailed) onLoadFailed(name, lastError_);
     }
     // background loads: build on the frame after the request, activate when allowed
+    std::vector<std::pair<std::string, std::string>> failed; // told after the walk: the game may load again
     for (size_t i = 0; i < asyncLoads_.size();) {
         auto& load = *asyncLoads_[i];
         if (!load.built_ && !load.failed_) {
@@ -77,6 +78,7 @@ void SceneManager::applyPendingLoads() {
                 lastError_ = build.error;
                 log::error(build.error);
                 load.failed_ = true;
+                failed.emplace_back(load.name_, build.error);
             } else {
                 load.built_ = std::move(build.scene);
             }
@@ -87,6 +89,9 @@ void SceneManager::applyPendingLoads() {
         if (load.done_ || load.failed_) asyncLoads_.erase(asyncLoads_.begin() + static_cast<long>(i));
         else ++i;
     }
+    if (onLoadFailed)
+        for (const auto& [name, reason] : failed)
+            onLoadFailed(name, reason);
 }
 
 GameObject* SceneManager::find(std::string_view name) const {

@@ -66,6 +66,10 @@ public:
     // Called with the old and the new scene name at each activation, once the old scene is gone
     // and before the new one's components wake (texture groups, logs).
     std::function<void(const std::string& oldScene, const std::string& newScene)> onSceneChanged;
+    // Called when a scene asked for by loadScene or loadSceneAsync cannot be built, after its reason
+    // is logged; the active scene stays. The game decides where the player goes from there (a
+    // handler that asked for the load has returned long since). loadSceneNow answers its caller.
+    std::function<void(const std::string& scene, const std::string& reason)> onLoadFailed;
 
     // ---- lookups over the loaded scenes (active first, then the surviving objects) ----
     // The first object active in the hierarchy with that name, or null.

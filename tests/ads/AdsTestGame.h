@@ -9,6 +9,7 @@
 #include "core/GameOverManager.h"
 #include "core/StageManager.h"
 #include "engine/ui/Localization.h"
+#include "run/RunState.h"
 
 #include <fstream>
 #include <string>
@@ -64,10 +65,7 @@ struct RecordingAnalytics final : engine::Analytics {
 class AdsTestGame {
 public:
     explicit AdsTestGame(bool withSettings = true) {
-        StageManager::StageNumber(1);
-        StageManager::isSelected(false);
-        GameOverManager::intermovieTime = GameOverManager::INTER_AD_INTERVAL;
-        GameOverManager::InterAdCount = 0;
+        resetRunState();
         engine().platform().ads = &ads;
         engine().platform().analytics = &analytics;
         if (withSettings) writeFile("settings/deployment.json", SETTINGS);

@@ -6,10 +6,12 @@
 #include "ads/InstallAttribution.h"
 #include "ads/NetWorkChecker.h"
 #include "engine/input/InputSystem.h"
+#include "run/RunState.h"
 #include "screens/HintManager.h"
 #include "sound/BgmManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using ads_test::AdsTestGame;
 using engine::AdKind;
@@ -118,7 +120,7 @@ TEST(AdManager, WithoutFillOrOfflineEveryWayOutGoesItsWayWithoutAnAd) {
             game.game.platform.reachable = !offline;
             game.game.writeScene("stage6", R"({"objects": []})");
             game.enter("stage5", 5);
-            GameOverManager::InterAdCount = 2;
+            runState().InterAdCount = 2;
             const Outcome outcome = leave(game, way.action);
             EXPECT_FALSE(outcome.ad);
             EXPECT_EQ(outcome.scene, way.arrives);
@@ -311,7 +313,9 @@ TEST(AdManager, TheCoverFitsItsCanvasToTheHeightOnWideScreensOnly) {
 }
 
 TEST(AdManager, TheSecretsOfTheSettingsNeverReachTheLog) {
-    const auto logFile = std::filesystem::temp_directory_path() / "cc-ads-secret-log.txt";
+    // One file per process: test runs of several builds may share the temporary folder.
+    const auto logFile =
+        std::filesystem::temp_directory_path() / ("cc-ads-secret-log-" + std::to_string(::getpid()) + ".txt");
     std::filesystem::remove(logFile);
     engine::log::openFile(logFile);
     {

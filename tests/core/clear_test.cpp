@@ -8,6 +8,7 @@
 #include "core/StageManager.h"
 #include "engine/playscript/FakeAdService.h"
 #include "engine/ui/Image.h"
+#include "run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ struct ClearPanel : ::testing::Test {
     void SetUp() override {
         game.engine().platform().ads = &ads;
         ads.setFillAvailable(false); // no interstitial unless a test makes one ready
-        GameOverManager::intermovieTime = GameOverManager::INTER_AD_INTERVAL;
-        GameOverManager::InterAdCount = 0;
+        resetRunState();
         setLanguage("Japanese");
         for (const char* scene : {"select", "sp"})
             game.writeScene(scene, R"({"objects": []})");
@@ -157,8 +157,7 @@ TEST_F(ClearPanel, LeavingStage24StartsTheSpecialStageUntilItIsCleared) {
     EXPECT_EQ(lastSound(), "Sound/SE/stage/s_STstart");
     game.advance(1.5);
     EXPECT_EQ(game.scenes().activeSceneName(), "sp");
-    EXPECT_GE(GameOverManager::intermovieTime, GameOverManager::INTER_AD_INTERVAL)
-        << "an interstitial was started";
+    EXPECT_GE(runState().intermovieTime, INTER_AD_INTERVAL) << "an interstitial was started";
 }
 
 TEST_F(ClearPanel, LeavingStage24AfterTheSpecialStageGoesToTheSelectScreen) {

@@ -9,6 +9,7 @@
 #include "core/StageRoom.h"
 #include "engine/playscript/FakeAdService.h"
 #include "engine/ui/Image.h"
+#include "run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,14 @@ constexpr const char* STAGE_SCENE = R"({"objects": [
       {"name": "HeaderText", "tag": "GO/headertext", "rect": {"scale": [1, 2]}, "components": [{"type": "Text"}]},
       {"name": "gameOverImage", "components": [{"type": "Image"}]},
       {"name": "btnGoShareTwitter", "active": false, "components": [{"type": "Button"}]},
-      {"name": "btnGoShareLine", "active": false, "components": [{"type": "Button"}]}]}]}
+      {"name": "btnGoShareLine", "active": false, "components": [{"type": "Button"}]},
+      {"name": "ButtonHint", "components": [
+        {"type": "Button", "onClick": ["MenuManager.onTapHint", "GameOverManager.onTapDvdHint"]}]}]}]}
 ]})";
 
 // How the interstitial stands when a way out is taken.
 struct AdState {
-    float sinceAd = GameOverManager::INTER_AD_INTERVAL;
+    float sinceAd = INTER_AD_INTERVAL;
     bool online = true;
     bool ready = true;
 };
@@ -61,8 +64,7 @@ struct World {
     World() {
         game.engine().platform().ads = &ads;
         ads.setFillAvailable(false); // ready only when a test says so
-        GameOverManager::intermovieTime = GameOverManager::INTER_AD_INTERVAL;
-        GameOverManager::InterAdCount = 0;
+        resetRunState();
         setLanguage("Japanese");
         game.load("boot", BOOT_SCENE);
         game.frame(); // the ad service starts
@@ -82,14 +84,14 @@ struct World {
         ASSERT_NE(manager, nullptr);
     }
     void setAds(const AdState& state) {
-        GameOverManager::intermovieTime = state.sinceAd;
+        runState().intermovieTime = state.sinceAd;
         game.platform.reachable = state.online;
         ads.setFillAvailable(state.ready);
         if (state.ready) ads.load(engine::AdKind::Interstitial, "");
     }
     // Whether the way out just taken started an interstitial (it restarts the
     // cool-down at once).
-    static bool adStarted() { return GameOverManager::intermovieTime == 0.0f; }
+    static bool adStarted() { return runState().intermovieTime == 0.0f; }
     // Lets the way out run its course, with or without an ad, and tells where it
     // led.
     std::string arrival() {
@@ -126,7 +128,8 @@ TEST(GameOver, ThePanelShowsTheBadEndWithItsShareAndHintButtons) {
     EXPECT_EQ(manager.btnGoShareLine->tapActions()[0].handler, "SocialManager.doLineShareGO");
     EXPECT_TRUE(world.ads.isShowing(engine::AdKind::Rectangle));
 
-    manager.onTapDvdHint(); // the hint panel opens over the game over, without the rectangle ad
+    // the hint button: the hint panel opens over the game over, without the rectangle ad
+    engine::runTapActions(world.game.object("ButtonHint").getComponent<engine::Button>()->tapActions());
     EXPECT_TRUE(world.game.scenes().find("HintPanel"));
     EXPECT_FALSE(world.ads.isShowing(engine::AdKind::Rectangle));
     EXPECT_TRUE(panel.activeSelf());
@@ -180,13 +183,13 @@ TEST(GameOver, TheMenuOffersAnAdOnEveryThirdUseOnlineOrNot) {
         SCOPED_TRACE("use " + std::to_string(use));
         world.enter("stage5", 5);
         // the sixth use comes too soon after an ad
-        world.setAds({.sinceAd = use == 6 ? 20.0f : GameOverManager::INTER_AD_INTERVAL, .online = false});
+        world.setAds({.sinceAd = use == 6 ? 20.0f : INTER_AD_INTERVAL, .online = false});
         const bool retry = use % 2 == 1;
         if (retry)
             world.manager->OnTapRetryStageFromMenu();
         else
             world.manager->OnTapOtherStageFromMenu();
-        EXPECT_EQ(GameOverManager::InterAdCount, use);
+        EXPECT_EQ(runState().InterAdCount, use);
         EXPECT_EQ(World::adStarted(), use == 3 || use == 9);
         EXPECT_EQ(world.arrival(), retry ? "stage5" : "select");
     }
@@ -267,7 +270,7 @@ TEST(GameOver, OnceAWayOutIsTakenTheOthersAreIgnored) {
     world.manager->OnTapRetryStage();
     world.manager->OnTapOtherStage();
     world.manager->OnTapRetryStageFromMenu();
-    EXPECT_EQ(GameOverManager::InterAdCount, 0);
+    EXPECT_EQ(runState().InterAdCount, 0);
     EXPECT_EQ(world.arrival(), "stage5");
     EXPECT_EQ(loads, 1);
     world.game.scenes().onSceneChanged = previous;

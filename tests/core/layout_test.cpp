@@ -1,11 +1,14 @@
 // The paged scroll view, the tall-screen layout fixes, the picture animation and the debug aids.
 #include "../support/TestGame.h"
 #include "core/DebugTest.h"
+#include "core/DriftWhileShown.h"
 #include "core/GuiDebug.h"
 #include "core/SafeArea.h"
 #include "core/ScreenObjectManager.h"
 #include "core/SnapScrollView.h"
 #include "core/SpriteAnimation.h"
+#include "core/SpritePop.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -241,6 +244,39 @@ TEST_F(Animation, ALoopShowsTheLastPictureForTheFirstIntervalAndStartsOver) {
     EXPECT_EQ(finished, 0);
 }
 
+// ---- motion from scene data ----
+
+TEST(SpritePop, ASwappedPictureStartsBiggerAndSettlesAtItsOwnSize) {
+    ScreenGame game;
+    for (const char* p : {"door/shut", "door/open"})
+        game.writePicture(p);
+    game.load(R"({"objects": [{"name": "Door", "components": [{"type": "Image", "sprite": "door/shut"},
+      {"type": "SpritePop", "pop": 1.1, "seconds": 0.2}]}]})");
+    game.run(0.1);
+    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}))
+        << "no pop for the first picture";
+    game.component<engine::Image>("Door").setSprite({"door/open"});
+    game.run(1.0 / 60.0);
+    EXPECT_GT(game.object("Door").transform().localScale().x, 1.05f);
+    game.run(0.3);
+    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
+}
+
+TEST(DriftWhileShown, EachShowingMovesTheObjectByItsDistance) {
+    ScreenGame game;
+    game.load(R"({"objects": [{"name": "Leaving", "active": false,
+      "components": [{"type": "DriftWhileShown", "delta": [-40, 10], "seconds": 0.5}]}]})");
+    engine::RectTransform& leaving = game.object("Leaving").transform();
+    const engine::Vec2 start = leaving.localPosition();
+    game.object("Leaving").show();
+    game.run(0.6);
+    EXPECT_EQ(leaving.localPosition(), (start + engine::Vec2{-40, 10}));
+    game.object("Leaving").hide();
+    game.object("Leaving").show();
+    game.run(0.6);
+    EXPECT_EQ(leaving.localPosition(), (start + engine::Vec2{-80, 20}));
+}
+
 // ---- small buttons and debug aids ----
 
 TEST(ScreenObject, DeleteObjectHidesItsOwnObjectOnly) {
@@ -300,23 +336,33 @@ TEST_F(DebugAids, HintClearForgetsTheFirstHintsOnlyAndClearPrefsEverything) {
     EXPECT_FALSE(store.hasKey("HINT_SHOWED_STAGE_6_1"));
 }
 
-TEST_F(DebugAids, TheLogPanelAddsEachMessageOnce) {
+TEST_F(DebugAids, TheLogPanelShowsTheLogsLastLinesOnceEach) {
     auto& debug = game.component<GuiDebug>("Debug");
     engine::GameObject& panel = game.object("Debug/debugPanel");
     const auto text = [&] { return game.component<engine::Text>("Debug/debugPanel/debugText").getText(); };
-    debug.Log("one");
-    debug.Log("two");
+    // what the log says, the chatter that the title silences among it
+    engine::log::setEnabled(false);
+    for (int line = 1; line <= 30; ++line)
+        engine::log::info("line " + std::to_string(line));
+    engine::log::setEnabled(true);
+    engine::log::warn("no picture ui/missing");
+    debug.Log("from the scene");
     EXPECT_EQ(text(), "log:\n") << "nothing is shown while the panel is closed";
 
     debug.onPushDebug();
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(text(), "log:\none\ntwo\n");
+    std::string last = "log:\n";
+    for (int line = 31 - static_cast<int>(GuiDebug::LINES_SHOWN) + 2; line <= 30; ++line)
+        last += "line " + std::to_string(line) + "\n";
+    EXPECT_EQ(text(), last + "warning: no picture ui/missing\nfrom the scene\n");
     debug.onPushDebug();
     EXPECT_FALSE(panel.activeSelf());
 
-    debug.Log("three");
+    engine::log::info("later");
     debug.onPushDebug();
-    EXPECT_EQ(text(), "log:\none\ntwo\nthree\n");
+    EXPECT_TRUE(text().ends_with("from the scene\nlater\n")) << text();
+    EXPECT_EQ(text().find("line 30"), text().rfind("line 30"))
+        << "a line is shown once, however often the panel opens";
 }
 
 } // namespace

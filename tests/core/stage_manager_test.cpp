@@ -1,8 +1,9 @@
 // The current stage, the selection latch, the cleared-stage record and launching into a scene.
 #include "CoreTestGame.h"
 
-#include "core/GameLaunch.h"
 #include "core/StageManager.h"
+#include "core/StageScene.h"
+#include "screens/GameLaunch.h"
 #include "sound/BgmManager.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,16 @@
-// The stage-title transition into a stage, the fade to black between rooms, and the one live
-// instance of each fader.
+// The stage-title transition into a stage, the fade to black between rooms, the one live instance
+// of each fader, and where a change to a scene that does not load leaves the player.
 #include "CoreTestGame.h"
 
+#include "core/FailedLoadRecovery.h"
+#include "core/GameOverManager.h"
 #include "core/SceneFader.h"
 #include "core/ScreenFader.h"
 #include "core/StageManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "run/RunState.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,54 @@ TEST_F(Transitions, ADoorCanFadeItsOwnTapBlockerInstead) {
     EXPECT_EQ(blocker.r + blocker.g + blocker.b, 0.0f);
     EXPECT_NEAR(blocker.a, 0.95f, 1e-4f);
     EXPECT_FALSE(game.at("Canvas/veil").activeSelf());
+}
+
+// ---- a scene change to a scene that does not load ----
+
+// A select screen and a stage with their stage-title fades; stage 3 exists, stage 2 has no file.
+constexpr const char* TITLE_FADE = R"(
+  {"name": "Fade", "components": [{"type": "ScreenFader", "screen": "Fade/PreLoad", "stageText": "Fade/PreLoad/Label"}],
+   "children": [{"name": "PreLoad", "tag": "PreLoad", "active": false, "components": [{"type": "CanvasGroup"}],
+                 "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]})";
+const std::string FAILING_SELECT = std::string(R"({"objects": [
+  {"name": "StageManager", "components": [{"type": "StageManager"}]},)") +
+                                   TITLE_FADE + "]}";
+const std::string FAILING_STAGE = std::string(R"({"objects": [
+  {"name": "Manager", "tag": "Manager", "components": [{"type": "ClearManager"}, {"type": "GameOverManager"}]},)") +
+                                  TITLE_FADE + "]}";
+
+struct FailedLoads : ::testing::Test {
+    CoreTestGame game;
+
+    void SetUp() override {
+        resetRunState();
+        game.writeScene("select", FAILING_SELECT);
+        game.writeScene("stage1", FAILING_STAGE);
+        game.writeScene("stage3", R"({"objects": []})");
+        recoverFromFailedLoads(game.scenes());
+    }
+};
+
+TEST_F(FailedLoads, OnTheSelectScreenTheTitleGoesAndAnotherStageCanBeChosen) {
+    game.open("select");
+    StageManager::Instance()->onTapStage(2);
+    game.advance(1.5);
+    EXPECT_EQ(game.sceneName(), "select");
+    EXPECT_FALSE(game.at("Fade/PreLoad").activeSelf()) << "the stage title is taken down";
+    EXPECT_FALSE(StageManager::isSelected()) << "the stage choice is open again";
+    StageManager::Instance()->onTapStage(3);
+    game.advance(1.5);
+    EXPECT_EQ(game.sceneName(), "stage3");
+}
+
+TEST_F(FailedLoads, AStagesNextStageThatDoesNotLoadLeadsToTheSelectScreen) {
+    game.open("stage1");
+    StageManager::StageNumber(1);
+    game.at("Manager").getComponent<GameOverManager>()->OnTapNext();
+    game.advance(1.5);
+    EXPECT_EQ(game.sceneName(), "select");
+    EXPECT_FALSE(StageManager::isSelected());
+    EXPECT_FALSE(game.at("Fade/PreLoad").activeSelf());
 }
 
 } // namespace

@@ -13,7 +13,14 @@ namespace {
 
 std::vector<std::string> lifecycle;
 
-class Recorder : public Component {
+// What a component may offer others without their knowing its type.
+class Labelled {
+public:
+    virtual ~Labelled() = default;
+    virtual const std::string& labelText() const = 0;
+};
+
+class Recorder : public Component, public Labelled {
     ENGINE_COMPONENT(Recorder)
 public:
     std::string label = "r";
@@ -43,6 +50,7 @@ public:
         level_ = value;
         ++levelSets;
     }
+    const std::string& labelText() const override { return label; }
 
     void awake() override { lifecycle.push_back(label + ".awake"); }
     void onEnable() override { lifecycle.push_back(label + ".enable"); }
@@ -130,11 +138,15 @@ TEST_F(SceneFixture, HandlesGoNullWhenTheObjectIsDestroyed) {
     GameObject* b = scenes.find("B");
     ObjectHandle handle(b);
     ComponentHandle<Recorder> component(b->getComponent<Recorder>());
+    ComponentHandle<Labelled> byInterface(b->getComponent<Labelled>());
+    ASSERT_TRUE(byInterface);
+    EXPECT_EQ(byInterface.get(), component.get());
     auto lifetime = b->lifetime();
     destroy(*b);
     EXPECT_FALSE(handle);
     frame();
     EXPECT_FALSE(component);
+    EXPECT_FALSE(byInterface);
     EXPECT_TRUE(lifetime.expired());
 }
 
@@ -229,7 +241,11 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
     }
 }
 
-TEST_F(SceneFixture, AFailedLoadKeepsTheActiveScene) {
+TEST_F(SceneFixture, AFailedLoadKeepsTheActiveSceneAndTellsTheGameWhichAndWhy) {
+    std::vector<std::string> failed;
+    scenes.onLoadFailed = [&](const std::string& scene, const std::string& reason) {
+        failed.push_back(scene + ": " + reason);
+    };
     ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
     scenes.loadScene("no-such-scene");
     frame();
@@ -237,6 +253,16 @@ TEST_F(SceneFixture, AFailedLoadKeepsTheActiveScene) {
     EXPECT_NE(scenes.lastError().find("scenes/no-such-scene.json: no such file (scene \"no-such-scene\")"),
               std::string::npos)
         << scenes.lastError();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0], "no-such-scene: " + scenes.lastError());
+
+    scenes.loadSceneAsync("no-such-room");
+    frame();
+    EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
+    ASSERT_EQ(failed.size(), 2u) << "a background load that fails is reported too";
+    EXPECT_TRUE(failed[1].starts_with("no-such-room: "));
+    EXPECT_FALSE(scenes.loadSceneNow("no-such-scene")) << "a load made now answers its caller itself";
+    EXPECT_EQ(failed.size(), 2u);
 }
 
 TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForActivation) {

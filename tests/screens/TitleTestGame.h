@@ -17,7 +17,7 @@ namespace title_test {
 class TitleTestGame : public test_support::TestGame {
 public:
     // The scenes a test leads to that need only be there.
-    static constexpr const char* STAND_INS[] = {"items", "stage1", "stage2", "stage13", "sp"};
+    static constexpr const char* STAND_INS[] = {"stage1", "stage2", "stage13", "sp"};
 
     explicit TitleTestGame(const std::string& deviceLanguage = "Japanese",
                            std::optional<engine::PixelSize> screen = std::nullopt) {

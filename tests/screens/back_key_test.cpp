@@ -54,6 +54,10 @@ const Case CASES[] = {
     {"the stage-title fade keeps the key",
      "store SHOW_HOWTO 1\nstart select\nwait 0.5\ntap @onTapStage(1)\nwait 0.2",
      "expect scene select\nwait 1.5\nexpect scene stage1\nexpect hidden menuPanel"},
+    {"the item library's pop-up closes, as its OK does",
+     "store ITEM_OWN_m13_rod_POP 1\nstart items\ntap @onTapItem(0)",
+     "expect hidden itemPopPanel\nexpect hidden dummyPane\nexpect sound s_OK\nwait 0.2\nexpect scene items"},
+    {"the item library goes to the title", "start items\nwait 0.5", "wait 0.2\nexpect scene title"},
     {"the title does nothing", "start\nwait 3.1", "wait 0.5\nexpect scene title\nexpect no-sound s_OK"},
     {"the title's linkage panel closes",
      "device-lang English\nstore ITEM_OWN_m115_retirement_POP_EN 1\nstart\nwait 3.1\nexpect shown "
@@ -76,7 +80,7 @@ std::pair<int, std::string> play(const std::filesystem::path& script) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-TEST(BackKey, ClosesTheTopmostPanelOpensTheStageMenuLeavesTheSelectScreenAndSparesTheTitle) {
+TEST(BackKey, ClosesTheTopmostPanelOpensTheStageMenuLeavesTheSelectScreenAndTheLibraryAndSparesTheTitle) {
     const auto script =
         std::filesystem::temp_directory_path() / ("cc-back-key-" + std::to_string(::getpid()) + ".play");
     for (const char* key : {"escape", "back"})

@@ -4,6 +4,7 @@
 #include "ads/DeploymentSettings.h"
 #include "core/GameOverManager.h"
 #include "core/StageManager.h"
+#include "run/RunState.h"
 #include "screens/HowToManager.h"
 #include "screens/MenuManager.h"
 #include "text/Const.h"
@@ -20,8 +21,7 @@ namespace {
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameOverManager::InterAdCount = 0;
-        GameOverManager::intermovieTime = GameOverManager::INTER_AD_INTERVAL;
+        resetRunState();
         StageManager::StageNumber(1);
         StageManager::isSelected(true);
     }
@@ -109,12 +109,12 @@ TEST_F(MenuTest, RetryClosesTheMenuAndReloadsWithAnInterstitialOnTheThirdAndSixt
     game.load();
     for (int use = 1; use <= 6; ++use) {
         // well past the interstitial's cool-down, so only the count decides
-        game.advance(GameOverManager::INTER_AD_INTERVAL + 1);
+        game.advance(INTER_AD_INTERVAL + 1);
         engine::ObjectHandle before = &game.object("MenuButton");
         game.tap("MenuButton");
         game.tap("btnRetry");
         EXPECT_FALSE(game.shown("menuPanel")) << "use " << use;
-        EXPECT_EQ(GameOverManager::InterAdCount, use);
+        EXPECT_EQ(runState().InterAdCount, use);
         game.frame();
         EXPECT_EQ(game.ads.isShowing(engine::AdKind::Interstitial), use % 3 == 0) << "use " << use;
         game.advance(0.4);
@@ -131,7 +131,7 @@ TEST_F(MenuTest, OtherStageOpensTheStageChoiceLatchAndLeavesForTheSelectScreen) 
     EXPECT_TRUE(game.shown("menuPanel")) << "the menu stays until the scene changes";
     game.advance(0.4);
     EXPECT_EQ(game.scenes().activeSceneName(), "select");
-    EXPECT_EQ(GameOverManager::InterAdCount, 1);
+    EXPECT_EQ(runState().InterAdCount, 1);
 }
 
 TEST_F(MenuTest, InfoOpensTheDeploymentsInformationAddress) {

@@ -2,11 +2,11 @@
 // the page dots, page turns by swipe, the stage choice and its latch, the special stage and home.
 #include "TitleTestGame.h"
 
-#include "core/GameLaunch.h"
 #include "core/SnapScrollView.h"
 #include "core/StageManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/GameLaunch.h"
 #include "screens/SelectPageNation.h"
 #include "screens/SelectStageSwipe.h"
 #include "sound/BgmManager.h"

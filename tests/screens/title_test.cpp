@@ -3,11 +3,11 @@
 #include "TitleTestGame.h"
 
 #include "ads/DeploymentSettings.h"
-#include "core/GameLaunch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "screens/GameLaunch.h"
 #include "screens/SplashManager.h"
 
 #include <gtest/gtest.h>

@@ -16,13 +16,13 @@ namespace {
 
 class PlaygroundGame final : public engine::PlayscriptGame {
 public:
-    void launch(engine::Engine& engine) override { launchInto(engine, "lobby"); }
-    void launchInto(engine::Engine& engine, const std::string& scene) override {
+    bool launch(engine::Engine& engine) override { return launchInto(engine, "lobby"); }
+    bool launchInto(engine::Engine& engine, const std::string& scene) override {
         // the device's language where the table has it, as the game chooses
         engine::Localization& texts = engine::Localization::instance();
         const std::string device = engine.platform().device->systemLanguage();
         texts.setCurrentLanguage(texts.hasLanguage(device) ? device : "English");
-        engine.scenes().loadSceneNow(scene);
+        return engine.scenes().loadSceneNow(scene);
     }
     std::string currentMusic() const override { return "none"; }
     // The playground's sound table: keys are the file names, except that "chime" is spelled with

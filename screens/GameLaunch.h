@@ -2,9 +2,7 @@
 // named scene (development and playscripts), as if the player had come through the title.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine {
 class Engine;
@@ -13,11 +11,11 @@ class Engine;
 // The scene the app opens with: the splash.
 inline constexpr const char* START_SCENE = "start";
 
-void launchGame(engine::Engine& engine);
+// Both launches start a fresh run (RunState), see that a later scene change to a scene that does
+// not load leaves the player somewhere playable, and say whether the scene asked for opened; when
+// it did not, the loader's reason is logged and in the engine's SceneManager::lastError().
+bool launchGame(engine::Engine& engine);
 // Opens `scene` as a player who came through the title would find it: the title has chosen the
 // language and left its long-lived managers behind, a StageManager exists, and for a stage scene
 // ("stage7", a room "stage10-2", "sp") that stage is the current one, picked as on the select screen.
-void launchGameInto(engine::Engine& engine, const std::string& scene);
-
-// The stage a scene belongs to: N for "stageN" and its rooms "stageN-k", 25 for "sp", none else.
-std::optional<int> stageOfScene(std::string_view scene);
+bool launchGameInto(engine::Engine& engine, const std::string& scene);

@@ -1,29 +1,26 @@
-#include "core/GameLaunch.h"
+#include "screens/GameLaunch.h"
 
 #include "ads/AdManager.h"
+#include "core/FailedLoadRecovery.h"
 #include "core/StageManager.h"
+#include "core/StageScene.h"
 #include "engine/Engine.h"
+#include "run/RunState.h"
 #include "screens/SocialManager.h"
 #include "sound/BgmManager.h"
 #include "text/Const.h"
 #include "text/LocalizeUtil.h"
 
-#include <charconv>
-
 namespace {
-
-// The process-wide state starts as in a fresh process, also when a run is launched again in
-// the same one (a playscript's later start).
-void resetRunState() {
-    StageManager::StageNumber(1);
-    StageManager::isSelected(false);
-}
 
 // A long-lived manager the title did not leave behind is made on an object of its own that
 // outlives every scene.
 template <class T> T* ensureManager(engine::Engine& engine) {
     if (engine.scenes().findComponent<T>(true)) return nullptr;
-    return &engine.scenes().persistentScene().createObject(std::string(T::TYPE_NAME)).template addComponent<T>();
+    return &engine.scenes()
+                .persistentScene()
+                .createObject(std::string(T::TYPE_NAME))
+                .template addComponent<T>();
 }
 
 // Those whose work needs nothing from a scene, in the order the title's start-up needs them:
@@ -40,18 +37,20 @@ void ensureLongLivedManagers(engine::Engine& engine) {
 
 } // namespace
 
-void launchGame(engine::Engine& engine) {
+bool launchGame(engine::Engine& engine) {
     resetRunState();
-    engine.scenes().loadSceneNow(START_SCENE);
+    recoverFromFailedLoads(engine.scenes());
+    return engine.scenes().loadSceneNow(START_SCENE);
 }
 
-void launchGameInto(engine::Engine& engine, const std::string& scene) {
+bool launchGameInto(engine::Engine& engine, const std::string& scene) {
     resetRunState();
+    recoverFromFailedLoads(engine.scenes());
     if (scene != START_SCENE && scene != Const::SCENE_TITLE) {
         // The title's start-up starts the music and the banner, and its long-lived managers survive
         // into the next scene; what it did not leave behind is made here, and the language is
         // chosen from the device as the title chooses it.
-        engine.scenes().loadSceneNow(std::string(Const::SCENE_TITLE));
+        if (!engine.scenes().loadSceneNow(std::string(Const::SCENE_TITLE))) return false;
         ensureLongLivedManagers(engine);
         LocalizeUtil::chooseLanguage();
         if (const auto stage = stageOfScene(scene)) {
@@ -59,17 +58,5 @@ void launchGameInto(engine::Engine& engine, const std::string& scene) {
             StageManager::StageNumber(*stage);
         }
     }
-    engine.scenes().loadSceneNow(scene);
-}
-
-std::optional<int> stageOfScene(std::string_view scene) {
-    if (scene == Const::SCENE_SP) return Const::STAGE_SP;
-    if (!scene.starts_with(Const::SCENE_STAGE)) return std::nullopt;
-    const std::string_view rest = scene.substr(Const::SCENE_STAGE.size());
-    if (rest.empty() || rest.front() < '0' || rest.front() > '9') return std::nullopt;
-    int stage = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), stage);
-    if (error != std::errc()) return std::nullopt;
-    if (end != rest.data() + rest.size() && *end != '-') return std::nullopt;
-    return stage;
+    return engine.scenes().loadSceneNow(scene);
 }
