@@ -59,7 +59,10 @@ void Stage16Action::onTapItemGetOk() {
 }
 
 void Stage16Action::onTapDoor() {
-    if (openDoorOnFirstTap(isDoorOpen, object_door, image_door_open)) return;
+    if (openDoorOnFirstTap(isDoorOpen, object_door, image_door_open)) {
+        swing(object_door);
+        return;
+    }
     stageClearAfter(0.1, CLEAR_IMAGE, STAGE);
 }
 
@@ -96,6 +99,7 @@ void Stage16Action::toggleCupboard(bool& isOpen, const engine::ObjectHandle& shu
     shut->setActive(!isOpen);
     open->setActive(isOpen);
     inside->setActive(isOpen && !taken);
+    swing(isOpen ? open : shut);
 }
 
 void Stage16Action::takeItem(const engine::ObjectHandle& sceneItem, bool& hasItem, std::string_view popItem,

@@ -287,6 +287,13 @@ engine::TweenHandle StageAction::moveBy(const engine::ObjectHandle& object, engi
     return engine::tweenLocalPosition(*object.get(), object->transform().localPosition() + delta, seconds);
 }
 
+engine::TweenHandle StageAction::swing(const engine::ObjectHandle& object) {
+    constexpr float SQUEEZE = 0.8f;
+    constexpr double SECONDS = 0.15;
+    object->transform().setLocalScale({SQUEEZE, 1.0f});
+    return engine::tweenScale(*object.get(), {1.0f, 1.0f}, SECONDS);
+}
+
 void StageAction::cancelTween(engine::TweenHandle& tween) {
     tween.cancel();
     tween = {};

@@ -172,6 +172,10 @@ protected:
     static double frameSeconds();
     // Moves the object's local position by `delta` from where it stands, over `seconds`.
     static engine::TweenHandle moveBy(const engine::ObjectHandle& object, engine::Vec2 delta, double seconds);
+    // A picture that just changed (a door, a lid, a window opening) springs into place: squeezed
+    // across, it widens back to its full width (room objects stand at scale 1), so the change reads
+    // as a movement. Calling it again mid-swing starts over and still ends at full width.
+    static engine::TweenHandle swing(const engine::ObjectHandle& object);
     // Stops a running tween where it is (no completion) and forgets it; nothing when it has ended.
     static void cancelTween(engine::TweenHandle& tween);
     static engine::KeyValueStore& store();
