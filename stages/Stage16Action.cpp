@@ -46,11 +46,8 @@ void Stage16Action::onTapDrink() {
 
 void Stage16Action::onTapBoss() {
     // he is taken like an item, with a cry of his own, and never comes back
-    showBlocker();
-    playSE(SEConst::s_boss);
     object_boss->hide();
-    tappedItem = Const::TAG_BOSS;
-    showItemPop(Const::POP_ITEM_BOSS);
+    beginItemGet(Const::POP_ITEM_BOSS, Const::TAG_BOSS, SEConst::s_boss);
 }
 
 void Stage16Action::onTapItemGetOk() {
@@ -59,10 +56,7 @@ void Stage16Action::onTapItemGetOk() {
 }
 
 void Stage16Action::onTapDoor() {
-    if (openDoorOnFirstTap(isDoorOpen, object_door, image_door_open)) {
-        swing(object_door);
-        return;
-    }
+    if (openDoorOnFirstTap(isDoorOpen, object_door, image_door_open)) return;
     stageClearAfter(0.1, CLEAR_IMAGE, STAGE);
 }
 
@@ -99,7 +93,6 @@ void Stage16Action::toggleCupboard(bool& isOpen, const engine::ObjectHandle& shu
     shut->setActive(!isOpen);
     open->setActive(isOpen);
     inside->setActive(isOpen && !taken);
-    swing(isOpen ? open : shut);
 }
 
 void Stage16Action::takeItem(const engine::ObjectHandle& sceneItem, bool& hasItem, std::string_view popItem,

@@ -13,7 +13,6 @@ void Stage17Action::awake() {
 
 void Stage17Action::onTapWindow() {
     toggleOpen(isWindowOpened, object_window, imageWindowOpen, imageWindowClose, SEConst::s_open);
-    swing(object_window);
 }
 
 void Stage17Action::onTapGlass() {
@@ -79,7 +78,6 @@ void Stage17Action::doDoorAction() {
     showBlocker();
     playSE(SEConst::s_door_open);
     setSprite(object_door, imageDoorOpen);
-    swing(object_door);
     doGameOver10Wrap();
 }
 

@@ -27,12 +27,10 @@ void Stage18Action::onTapDoll() {
 
 void Stage18Action::onTapWindow() {
     toggleOpen(isWindowOpened, object_window, imageWindowOpen, imageWindowClose, SEConst::s_open);
-    swing(object_window);
 }
 
 void Stage18Action::onTapShelf() {
     toggleOpen(isShelfOpened, object_shelf, imageShelfOpen, imageShelfClose, SEConst::s_open);
-    swing(object_shelf);
 }
 
 void Stage18Action::onTapBoss() {
@@ -103,10 +101,8 @@ engine::Sequence Stage18Action::onOpenDoor() {
     playSE(SEConst::s_door_open);
     co_await engine::wait(0.1);
     setSprite(object_door, imageDoorOpenBoss1);
-    swing(object_door);
     co_await engine::wait(1.0);
     setSprite(object_door, imageDoorOpenBoss2);
-    swing(object_door);
     playSE(SEConst::s_exclam);
     co_await engine::wait(0.1);
     gameOverAfter(0.1, BOSS_END, SEConst::s_go1_4);

@@ -23,7 +23,6 @@ void Stage19Action::update() {
 
 void Stage19Action::onTapShelf() {
     toggleOpen(isShelfOpened, object_shelf, image_shelf_open, image_shelf_close, SEConst::s_open);
-    swing(object_shelf);
     object_remocon->setActive(isShelfOpened && !hasRemocon);
 }
 
@@ -87,7 +86,6 @@ engine::Sequence Stage19Action::doAnim8() {
     co_await engine::wait(3.0);
     object_sadako->hide();
     setSprite(object_door, image_door_open);
-    swing(object_door);
     playSE(SEConst::s_door_open);
     object_boss->hide();
     object_hira->hide();

@@ -101,6 +101,11 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
         engine::log::error(object->path() + " has no Image to show " + sprite.path);
 }
 
+void StageAction::setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
+    setSprite(object, sprite);
+    if (auto* image = object->getComponent<engine::Image>()) image->setNativeSize();
+}
+
 void StageAction::setColor(const engine::ObjectHandle& object, engine::Color color) {
     if (auto* image = object->getComponent<engine::Image>())
         image->setColor(color);
@@ -142,16 +147,26 @@ void StageAction::unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
     setSprite(door, open);
 }
 
+void StageAction::makeClear(const engine::ObjectHandle& object, bool takesTaps) {
+    auto* image = object->getComponent<engine::Image>();
+    if (!image) return engine::log::error(object->path() + " has no Image to make clear");
+    image->setColor(engine::WHITE.withAlpha(0.0f));
+    image->raycastTarget = takesTaps;
+}
+
+// ---- scene animations ----
+
+void StageAction::switchOnAnimation(const engine::ObjectHandle& object) {
+    if (auto* player = object->getComponent<engine::AnimationPlayer>())
+        player->setEnabled(true);
+    else
+        engine::log::error(object->path() + " has no AnimationPlayer to switch on");
+}
+
 // ---- the item get ----
 
 void StageAction::beginItemGet(std::string_view popItem) {
-    showBlocker();
-    playSE(SEConst::s_get);
-    showItemPop(popItem);
-}
-
-void StageAction::showItemPop(std::string_view popItem) {
-    if (itemManager) itemManager->getItemPopup(popItem);
+    openItemGet(popItem, SEConst::s_get);
 }
 
 void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
@@ -159,9 +174,15 @@ void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
     beginItemGet(popItem);
 }
 
-void StageAction::beginItemGet(std::string_view popItem, std::string_view entry) {
+void StageAction::beginItemGet(std::string_view popItem, std::string_view entry, std::string_view sound) {
     tappedItem = entry;
-    beginItemGet(popItem);
+    openItemGet(popItem, sound);
+}
+
+void StageAction::openItemGet(std::string_view popItem, std::string_view sound) {
+    showBlocker();
+    playSE(sound);
+    if (itemManager) itemManager->getItemPopup(popItem);
 }
 
 void StageAction::closeItemPop() {
@@ -197,14 +218,13 @@ void StageAction::playSEAfter(std::string_view name, double seconds) {
 }
 
 void StageAction::playLoopSE(std::string_view name) {
+    stopLoopSE();
     if (SoundControl* sound = SoundControl::Instance()) sound->playSE(name, true);
 }
 
 void StageAction::stopLoopSE() {
     if (SoundControl* sound = SoundControl::Instance()) sound->StopSE();
 }
-
-// ---- music ----
 
 void StageAction::playMusic(std::string_view name) {
     BgmManager::Play(std::string(name));
@@ -285,13 +305,6 @@ double StageAction::frameSeconds() {
 engine::TweenHandle StageAction::moveBy(const engine::ObjectHandle& object, engine::Vec2 delta,
                                         double seconds) {
     return engine::tweenLocalPosition(*object.get(), object->transform().localPosition() + delta, seconds);
-}
-
-engine::TweenHandle StageAction::swing(const engine::ObjectHandle& object) {
-    constexpr float SQUEEZE = 0.8f;
-    constexpr double SECONDS = 0.15;
-    object->transform().setLocalScale({SQUEEZE, 1.0f});
-    return engine::tweenScale(*object.get(), {1.0f, 1.0f}, SECONDS);
 }
 
 void StageAction::cancelTween(engine::TweenHandle& tween) {

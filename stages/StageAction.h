@@ -86,6 +86,8 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // The same, the object's rectangle taking the picture's own size.
+    static void setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite);
     // The object's Image tinted (a spot that starts see-through turns opaque white).
     static void setColor(const engine::ObjectHandle& object, engine::Color color);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
@@ -104,16 +106,22 @@ protected:
     // The key touches the door: used (isUsed set), "s_door_open", the slot item gone, the door open.
     static void unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
                            const engine::ObjectHandle& door, const engine::Sprite& open);
+    // The object's Image turns clear white: still there, unseen. With `takesTaps` false, taps
+    // pass through it as well.
+    static void makeClear(const engine::ObjectHandle& object, bool takesTaps = true);
+
+    // ---- scene animations ----
+    // Switches on the object's animation player: its clip marked playOnEnable starts.
+    static void switchOnAnimation(const engine::ObjectHandle& object);
 
     // ---- the item get ----
     // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
     // records the item as owned). The second form sets the stage's has-item flag, the third
-    // `tappedItem` for the slot list.
+    // `tappedItem` for the slot list, with a sound of its own where the item is no thing (the boss).
     void beginItemGet(std::string_view popItem);
     void beginItemGet(std::string_view popItem, bool& hasItem);
-    void beginItemGet(std::string_view popItem, std::string_view entry);
-    // Only the pop-up with the item's picture, for a get with its own sound.
-    void showItemPop(std::string_view popItem);
+    void beginItemGet(std::string_view popItem, std::string_view entry,
+                      std::string_view sound = SEConst::s_get);
     // The pop-up's OK, first step: "s_OK" and the pop-up closes.
     void closeItemPop();
     // The whole OK with nothing in between: the pop-up closes, the item leaves the room for its
@@ -124,17 +132,16 @@ protected:
     // Onto the target it was used on (world position), for items that stay where they were used.
     static void putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target);
 
-    // ---- sounds ----
+    // ---- sounds and music ----
     static void playSE(std::string_view name);
     void playSEAfter(std::string_view name, double seconds);
-    // A sound that loops on the shared source (a television's noise) until stopLoopSE().
+    // One looping effect at a time (rain, thunder, a television's noise): the loop playing stops
+    // first.
     static void playLoopSE(std::string_view name);
     static void stopLoopSE();
-
-    // ---- music ----
-    // Cross-fades to the tune (SEConst::BGM1); nothing when it is already playing.
+    // Cross-fades the music to that tune.
     static void playMusic(std::string_view name);
-    // Silences the music at once, leaving no tune current.
+    // Silences the music at once, leaving no tune current (until playMusic).
     static void stopMusicNow();
 
     // ---- the two ends ----
@@ -172,10 +179,6 @@ protected:
     static double frameSeconds();
     // Moves the object's local position by `delta` from where it stands, over `seconds`.
     static engine::TweenHandle moveBy(const engine::ObjectHandle& object, engine::Vec2 delta, double seconds);
-    // A picture that just changed (a door, a lid, a window opening) springs into place: squeezed
-    // across, it widens back to its full width (room objects stand at scale 1), so the change reads
-    // as a movement. Calling it again mid-swing starts over and still ends at full width.
-    static engine::TweenHandle swing(const engine::ObjectHandle& object);
     // Stops a running tween where it is (no completion) and forgets it; nothing when it has ended.
     static void cancelTween(engine::TweenHandle& tween);
     static engine::KeyValueStore& store();
@@ -188,6 +191,8 @@ private:
     void findManagers();
     void onDrop(const std::string& item, const std::string& target, const std::string& tag,
                 const std::string& targetTag);
+    // Blocker, sound, pop-up: the first half of every item get.
+    void openItemGet(std::string_view popItem, std::string_view sound);
     ClearManager* findClearManager() const;
     GameOverManager* findGameOverManager() const;
 };
