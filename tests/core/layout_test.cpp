@@ -262,6 +262,42 @@ TEST(SpritePop, ASwappedPictureStartsBiggerAndSettlesAtItsOwnSize) {
     EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
 }
 
+TEST(SpritePop, PicturesSwappedMidPopStillSettleAtTheirOwnSize) {
+    ScreenGame game;
+    for (const char* p : {"door/shut", "door/open"})
+        game.writePicture(p);
+    game.load(R"({"objects": [{"name": "Door", "components": [{"type": "Image", "sprite": "door/shut"},
+      {"type": "SpritePop", "pop": 1.1, "seconds": 0.2}]}]})");
+    game.run(0.1);
+    auto& door = game.component<engine::Image>("Door");
+    for (const char* p : {"door/open", "door/shut", "door/open"}) { // a player tapping fast
+        door.setSprite({p});
+        game.run(2.0 / 60.0);
+    }
+    game.run(0.5);
+    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
+}
+
+TEST(SpritePop, WithOnShowEachShowingPops) {
+    ScreenGame game;
+    for (const char* p : {"cupboard/shut", "cupboard/open"})
+        game.writePicture(p);
+    game.load(R"({"objects": [
+      {"name": "Shut", "components": [{"type": "Image", "sprite": "cupboard/shut"},
+        {"type": "SpritePop", "pop": 1.1, "seconds": 0.2, "onShow": true}]},
+      {"name": "Open", "active": false, "components": [{"type": "Image", "sprite": "cupboard/open"},
+        {"type": "SpritePop", "pop": 1.1, "seconds": 0.2, "onShow": true}]}]})");
+    game.run(0.3);
+    for (const char* name : {"Open", "Shut"}) { // opened (shown the first time), then shut again
+        game.object(name == std::string("Open") ? "Shut" : "Open").hide();
+        game.object(name).show();
+        game.run(1.0 / 60.0);
+        EXPECT_GT(game.object(name).transform().localScale().x, 1.05f) << name;
+        game.run(0.3);
+        EXPECT_EQ(game.object(name).transform().localScale(), (engine::Vec2{1, 1})) << name;
+    }
+}
+
 TEST(DriftWhileShown, EachShowingMovesTheObjectByItsDistance) {
     ScreenGame game;
     game.load(R"({"objects": [{"name": "Leaving", "active": false,
