@@ -255,27 +255,18 @@ TEST(SpritePop, ASwappedPictureStartsBiggerAndSettlesAtItsOwnSize) {
     game.run(0.1);
     EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}))
         << "no pop for the first picture";
-    game.component<engine::Image>("Door").setSprite({"door/open"});
+    auto& door = game.component<engine::Image>("Door");
+    door.setSprite({"door/open"});
     game.run(1.0 / 60.0);
     EXPECT_GT(game.object("Door").transform().localScale().x, 1.05f);
     game.run(0.3);
     EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
-}
-
-TEST(SpritePop, PicturesSwappedMidPopStillSettleAtTheirOwnSize) {
-    ScreenGame game;
-    for (const char* p : {"door/shut", "door/open"})
-        game.writePicture(p);
-    game.load(R"({"objects": [{"name": "Door", "components": [{"type": "Image", "sprite": "door/shut"},
-      {"type": "SpritePop", "pop": 1.1, "seconds": 0.2}]}]})");
-    game.run(0.1);
-    auto& door = game.component<engine::Image>("Door");
-    for (const char* p : {"door/open", "door/shut", "door/open"}) { // a player tapping fast
+    for (const char* p : {"door/shut", "door/open", "door/shut"}) { // a player tapping fast, mid-pop
         door.setSprite({p});
         game.run(2.0 / 60.0);
     }
     game.run(0.5);
-    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
+    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1})) << "not left enlarged";
 }
 
 TEST(SpritePop, WithOnShowEachShowingPops) {
