@@ -10,6 +10,7 @@
 #include "screens/MenuManager.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
+#include "text/LocalizeUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,13 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
 void StageAction::setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
     setSprite(object, sprite);
     if (auto* image = object->getComponent<engine::Image>()) image->setNativeSize();
+}
+
+void StageAction::setColor(const engine::ObjectHandle& object, engine::Color color) {
+    if (auto* image = object->getComponent<engine::Image>())
+        image->setColor(color);
+    else
+        engine::log::error(object->path() + " has no Image to tint");
 }
 
 bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
@@ -267,6 +275,12 @@ bool StageAction::isOnPage(int hIndex) const {
 
 bool StageAction::isAtRightEnd() const {
     return snapScroll && approximately(1.0f, snapScroll->normalizedPosition().x);
+}
+
+// ---- languages ----
+
+TextLang StageAction::language() {
+    return LocalizeUtil::textLang();
 }
 
 // ---- time, tweens, the store, rooms ----
