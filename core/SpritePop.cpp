@@ -11,16 +11,16 @@ const engine::Sprite* pictureOf(engine::GameObject& object) {
 
 void SpritePop::start() {
     if (const engine::Sprite* picture = pictureOf(gameObject())) shown_ = *picture;
+    restScale_ = gameObject().transform().localScale();
 }
 
 void SpritePop::update() {
     const engine::Sprite* picture = pictureOf(gameObject());
     if (!picture || *picture == shown_) return;
     shown_ = *picture;
-    engine::RectTransform& transform = gameObject().transform();
-    const engine::Vec2 size = transform.localScale();
-    transform.setLocalScale({size.x * pop, size.y * pop});
-    engine::tweenScale(gameObject(), size, seconds);
+    settle_.cancel();
+    gameObject().transform().setLocalScale({restScale_.x * pop, restScale_.y * pop});
+    settle_ = engine::tweenScale(gameObject(), restScale_, seconds);
 }
 
 ENGINE_REGISTER_COMPONENT(SpritePop)

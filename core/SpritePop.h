@@ -17,5 +17,7 @@ public:
     void update() override;
 
 private:
-    engine::Sprite shown_; // the picture last seen
+    engine::Sprite shown_;       // the picture last seen
+    engine::Vec2 restScale_;     // the size every pop settles back to, however quick the swaps
+    engine::TweenHandle settle_; // the running pop, cut short by the next one
 };

@@ -260,6 +260,13 @@ TEST(SpritePop, ASwappedPictureStartsBiggerAndSettlesAtItsOwnSize) {
     EXPECT_GT(game.object("Door").transform().localScale().x, 1.05f);
     game.run(0.3);
     EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
+
+    // a locker opened and shut again within one pop still settles at its own size
+    game.component<engine::Image>("Door").setSprite({"door/shut"});
+    game.run(1.0 / 60.0);
+    game.component<engine::Image>("Door").setSprite({"door/open"});
+    game.run(0.3);
+    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
 }
 
 TEST(DriftWhileShown, EachShowingMovesTheObjectByItsDistance) {
