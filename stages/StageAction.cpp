@@ -136,9 +136,7 @@ void StageAction::unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
 // ---- the item get ----
 
 void StageAction::beginItemGet(std::string_view popItem) {
-    showBlocker();
-    playSE(SEConst::s_get);
-    if (itemManager) itemManager->getItemPopup(popItem);
+    openItemGet(popItem, SEConst::s_get);
 }
 
 void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
@@ -147,8 +145,18 @@ void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
 }
 
 void StageAction::beginItemGet(std::string_view popItem, std::string_view entry) {
+    beginItemGet(popItem, entry, SEConst::s_get);
+}
+
+void StageAction::beginItemGet(std::string_view popItem, std::string_view entry, std::string_view voice) {
     tappedItem = entry;
-    beginItemGet(popItem);
+    openItemGet(popItem, voice);
+}
+
+void StageAction::openItemGet(std::string_view popItem, std::string_view sound) {
+    showBlocker();
+    playSE(sound);
+    if (itemManager) itemManager->getItemPopup(popItem);
 }
 
 void StageAction::closeItemPop() {

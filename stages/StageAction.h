@@ -109,6 +109,8 @@ protected:
     void beginItemGet(std::string_view popItem);
     void beginItemGet(std::string_view popItem, bool& hasItem);
     void beginItemGet(std::string_view popItem, std::string_view entry);
+    // The same with the item's own voice (a dog barks) in place of "s_get".
+    void beginItemGet(std::string_view popItem, std::string_view entry, std::string_view voice);
     // The pop-up's OK, first step: "s_OK" and the pop-up closes.
     void closeItemPop();
     // The whole OK with nothing in between: the pop-up closes, the item leaves the room for its
@@ -160,6 +162,8 @@ private:
     // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for
     // whatever the scene left unset.
     void findManagers();
+    // Blocker on, the sound, the pop-up with the item's picture.
+    void openItemGet(std::string_view popItem, std::string_view sound);
     void onDrop(const std::string& item, const std::string& target, const std::string& tag,
                 const std::string& targetTag);
     ClearManager* findClearManager() const;
