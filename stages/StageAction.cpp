@@ -93,10 +93,23 @@ void StageAction::hideBlocker() {
 // ---- pictures, lockers and doors ----
 
 void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
-    if (auto* image = object->getComponent<engine::Image>())
+    setSprite(*object.get(), sprite);
+}
+
+void StageAction::setSprite(engine::GameObject& object, const engine::Sprite& sprite) {
+    if (auto* image = object.getComponent<engine::Image>())
         image->setSprite(sprite);
     else
-        engine::log::error(object->path() + " has no Image to show " + sprite.path);
+        engine::log::error(object.path() + " has no Image to show " + sprite.path);
+}
+
+void StageAction::setSprite(engine::GameObject& object, const std::vector<engine::Sprite>& pictures,
+                            std::size_t index) {
+    if (index < pictures.size())
+        setSprite(object, pictures[index]);
+    else
+        engine::log::error(object.path() + " has " + std::to_string(pictures.size()) +
+                           " pictures, none for " + std::to_string(index));
 }
 
 bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
@@ -179,6 +192,15 @@ void StageAction::finishItemGet() {
 
 void StageAction::putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target) {
     slot->transform().setPosition(target->transform().position());
+}
+
+void StageAction::setTakesTaps(const engine::ObjectHandle& object, bool takesTaps) {
+    if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = takesTaps;
+}
+
+void StageAction::makeInvisible(const engine::ObjectHandle& object) {
+    if (auto* image = object->getComponent<engine::Image>()) image->setColor(engine::WHITE.withAlpha(0.0f));
+    setTakesTaps(object, false);
 }
 
 // ---- sounds ----

@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ClearManager;
 class GameOverManager;
@@ -85,6 +86,10 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    static void setSprite(engine::GameObject& object, const engine::Sprite& sprite);
+    // Picture `index` of a set (a figure by the way it faces); an error in the log past its end.
+    static void setSprite(engine::GameObject& object, const std::vector<engine::Sprite>& pictures,
+                          std::size_t index);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
     static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                            const engine::Sprite& closed, std::string_view sound);
@@ -101,6 +106,11 @@ protected:
     // The key touches the door: used (isUsed set), "s_door_open", the slot item gone, the door open.
     static void unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
                            const engine::ObjectHandle& door, const engine::Sprite& open);
+
+    // Whether taps reach the object's picture (a bear that lies in a crack out of reach).
+    static void setTakesTaps(const engine::ObjectHandle& object, bool takesTaps);
+    // Drawn fully transparent white and passed through by taps; the object itself stays.
+    static void makeInvisible(const engine::ObjectHandle& object);
 
     // ---- the item get ----
     // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
