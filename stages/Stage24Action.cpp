@@ -28,7 +28,7 @@ void Stage24Action::onTapLockerLeft() {
     if (LockerLTapCount >= LOCKER_LEFT_STEPS) return;
     playSE(SEConst::s_mat);
     if (LockerLTapCount == 0) {
-        makeInvisible(object_locker_left);
+        makeClear(object_locker_left, false);
         object_locker_left2->show();
     } else {
         object_locker_left2->hide();
