@@ -30,8 +30,9 @@ void SpritePop::update() {
 
 void SpritePop::popNow() {
     // from the resting scale, not the current one: a change mid-pop must not leave it enlarged
+    settle_.cancel();
     gameObject().transform().setLocalScale({rest_.x * pop, rest_.y * pop});
-    engine::tweenScale(gameObject(), rest_, seconds);
+    settle_ = engine::tweenScale(gameObject(), rest_, seconds);
 }
 
 ENGINE_REGISTER_COMPONENT(SpritePop)

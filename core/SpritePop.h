@@ -27,4 +27,5 @@ private:
 
     engine::Sprite shown_;          // the picture last seen
     engine::Vec2 rest_{1.0f, 1.0f}; // the scale it settles at, as the scene built it
+    engine::TweenHandle settle_;    // the running pop, cut short by the next one
 };

@@ -96,10 +96,23 @@ void StageAction::hideBlocker() {
 // ---- pictures, lockers and doors ----
 
 void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
-    if (auto* image = object->getComponent<engine::Image>())
+    setSprite(*object.get(), sprite);
+}
+
+void StageAction::setSprite(engine::GameObject& object, const engine::Sprite& sprite) {
+    if (auto* image = object.getComponent<engine::Image>())
         image->setSprite(sprite);
     else
-        engine::log::error(object->path() + " has no Image to show " + sprite.path);
+        engine::log::error(object.path() + " has no Image to show " + sprite.path);
+}
+
+void StageAction::setSprite(engine::GameObject& object, const std::vector<engine::Sprite>& pictures,
+                            std::size_t index) {
+    if (index < pictures.size())
+        setSprite(object, pictures[index]);
+    else
+        engine::log::error(object.path() + " has " + std::to_string(pictures.size()) +
+                           " pictures, none for " + std::to_string(index));
 }
 
 void StageAction::setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
@@ -153,6 +166,10 @@ void StageAction::makeClear(const engine::ObjectHandle& object, bool takesTaps) 
     if (!image) return engine::log::error(object->path() + " has no Image to make clear");
     image->setColor(engine::WHITE.withAlpha(0.0f));
     image->raycastTarget = takesTaps;
+}
+
+void StageAction::setTakesTaps(const engine::ObjectHandle& object, bool takesTaps) {
+    if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = takesTaps;
 }
 
 // ---- scene animations ----

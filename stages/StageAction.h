@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ClearManager;
 class GameOverManager;
@@ -86,6 +87,10 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    static void setSprite(engine::GameObject& object, const engine::Sprite& sprite);
+    // Picture `index` of a set (a figure by the way it faces); an error in the log past its end.
+    static void setSprite(engine::GameObject& object, const std::vector<engine::Sprite>& pictures,
+                          std::size_t index);
     // The same, the object's rectangle taking the picture's own size.
     static void setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite);
     // The object's Image tinted (a spot that starts see-through turns opaque white).
@@ -109,6 +114,8 @@ protected:
     // The object's Image turns clear white: still there, unseen. With `takesTaps` false, taps
     // pass through it as well.
     static void makeClear(const engine::ObjectHandle& object, bool takesTaps = true);
+    // Whether taps reach the object's picture (a bear in a crack out of reach, then within it).
+    static void setTakesTaps(const engine::ObjectHandle& object, bool takesTaps);
 
     // ---- scene animations ----
     // Switches on the object's animation player: its clip marked playOnEnable starts.
