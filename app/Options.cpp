@@ -20,10 +20,12 @@ std::string usage() {
     return "Usage: clockout-caper [options]\n"
            "\n"
            "  --headless              run without a window or sound device, in fixed 1/60 s steps\n"
-           "  --play FILE             run a playscript (repeatable); exit code 0 when every expectation held\n"
+           "  --play FILE             run a playscript (repeatable); exit code 0 when every expectation "
+           "held\n"
            "  --data-dir DIR          keep progress, the log and shared pictures in DIR\n"
            "  --assets DIR            load the game's assets from DIR (default: assets beside the binary)\n"
-           "  --screenshot FILE       write the screen to FILE (PNG) after --screenshot-at seconds, then quit\n"
+           "  --screenshot FILE       write the screen to FILE (PNG) after --screenshot-at seconds, then "
+           "quit\n"
            "  --screenshot-at SECONDS game time before the screenshot (default 1)\n"
            "  --device-lang NAME      pretend the device language is NAME (Japanese, English, Korean,\n"
            "                          ChineseSimplified, ChineseTraditional, French, ...)\n"
@@ -48,11 +50,16 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             return true;
         };
         std::string v;
-        if (arg == "--headless") options.headless = true;
-        else if (arg == "--fullscreen") options.fullscreen = true;
-        else if (arg == "--quiet") options.quietLog = true;
-        else if (arg == "--help" || arg == "-h") options.showHelp = true;
-        else if (arg == "--version") options.showVersion = true;
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--fullscreen")
+            options.fullscreen = true;
+        else if (arg == "--quiet")
+            options.quietLog = true;
+        else if (arg == "--help" || arg == "-h")
+            options.showHelp = true;
+        else if (arg == "--version")
+            options.showVersion = true;
         else if (arg == "--play") {
             if (!value(v)) return false;
             options.playscripts.emplace_back(v);
