@@ -101,4 +101,25 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysSoAndStops) {
     fs::remove_all(data);
 }
 
+// Values the game cannot honour are refused on the command line with a clear word, before any
+// window, canvas or endless run.
+TEST(CommandLine, AbsurdScreenSizesAndTimesAreRefused) {
+    const struct {
+        std::string arguments;
+        std::string says;
+    } cases[] = {
+        {"--screen 10000x50", "--screen sides must be"},
+        {"--screen 1x5000", "--screen sides must be"},
+        {"--screen 0x0", "--screen sides must be"},
+        {"--screen 1080x1920junk", "--screen takes WIDTHxHEIGHT"},
+        {"--screenshot-at nan", "--screenshot-at needs"},
+        {"--screenshot-at inf", "--screenshot-at needs"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = runGame("--headless " + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << " printed:\n" << run.output;
+    }
+}
+
 } // namespace
