@@ -102,7 +102,7 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysSoAndStops) {
 }
 
 // Values the game cannot honour are refused on the command line with a clear word, before any
-// window, canvas or endless run.
+// window, canvas or endless run, and a folder given as a playscript does not pass as an empty one.
 TEST(CommandLine, AbsurdScreenSizesAndTimesAreRefused) {
     const struct {
         std::string arguments;
@@ -114,6 +114,7 @@ TEST(CommandLine, AbsurdScreenSizesAndTimesAreRefused) {
         {"--screen 1080x1920junk", "--screen takes WIDTHxHEIGHT"},
         {"--screenshot-at nan", "--screenshot-at needs"},
         {"--screenshot-at inf", "--screenshot-at needs"},
+        {"--play " + fs::temp_directory_path().string(), "is a folder, not a playscript"},
     };
     for (const auto& c : cases) {
         const GameRun run = runGame("--headless " + c.arguments);
