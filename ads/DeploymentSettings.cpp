@@ -1,6 +1,7 @@
 #include "ads/DeploymentSettings.h"
 
 #include "engine/Engine.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "text/LangTexts.h"
 
@@ -119,11 +120,11 @@ DeploymentSettings DeploymentSettings::read(const engine::AssetFolder& assets) {
         engine::log::warn("deployment settings: " + file.error + "; store pages and ads are empty");
         return {};
     }
-    std::string error;
-    const Json json = Json::parse(file.text, nullptr, false);
-    if (json.is_discarded()) error = "not valid JSON";
+    const engine::BoundedJson json = engine::parseBoundedJson(file.text);
+    // The parser's own words quote the text it read, which may be a secret.
+    std::string error = json.error.starts_with("not valid JSON") ? "not valid JSON" : json.error;
     DeploymentSettings parsed;
-    if (error.empty() && parse(json, parsed, error)) return parsed;
+    if (error.empty() && parse(json.value, parsed, error)) return parsed;
     engine::log::warn("deployment settings: " + assets.fileOf(FILE)->string() + ": " + error +
                       "; store pages and ads are empty");
     return {};
