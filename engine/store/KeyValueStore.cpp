@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdint>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -57,6 +59,46 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
         if (error) std::filesystem::remove(from, error);
     }
     return target;
+}
+
+// Why the write-ahead log beside `file` cannot be the store's own, or "" when it may be. SQLite applies
+// any log whose frames check out over the store, even one of another database, and loses the store.
+std::string foreignLogReason(const std::filesystem::path& file) {
+    std::array<char, 32> logHeader{};
+    std::array<char, 100> storeHeader{};
+    std::ifstream log(withSuffix(file, "-wal"), std::ios::binary);
+    std::ifstream store(file, std::ios::binary);
+    // A short or empty log holds nothing, and a store without a header is checked when it opens.
+    if (!log.read(logHeader.data(), logHeader.size()) || !store.read(storeHeader.data(), storeHeader.size()))
+        return "";
+    const auto bigEndian = [](const char* bytes, int count) {
+        uint32_t value = 0;
+        for (int i = 0; i < count; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    const uint32_t magic = bigEndian(logHeader.data(), 4);
+    if (magic != 0x377f0682 && magic != 0x377f0683) return ""; // no log at all: SQLite ignores it
+    if (std::string_view(storeHeader.data(), 16) != std::string_view("SQLite format 3\0", 16)) return "";
+    if (storeHeader[18] != 2) return "the store does not keep a write-ahead log";
+    uint32_t pageSize = bigEndian(storeHeader.data() + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (bigEndian(logHeader.data() + 8, 4) != pageSize) return "its page size is not the store's";
+    return "";
+}
+
+// Moves a write-ahead log that is not the store's to the first free "<name>-wal.foreign", "….1", …
+void setForeignLogAside(const std::filesystem::path& file) {
+    const std::string reason = foreignLogReason(file);
+    if (reason.empty()) return;
+    const std::filesystem::path log = withSuffix(file, "-wal");
+    std::filesystem::path target = withSuffix(log, ".foreign");
+    for (int number = 1; isPresent(target); ++number)
+        target = withSuffix(log, ".foreign." + std::to_string(number));
+    std::error_code error;
+    std::filesystem::rename(log, target, error);
+    log::warn("store: " + log.string() + " is not the store's own log (" + reason + "); " +
+              (error ? "could not move it aside: " + error.message() : "moved it to " + target.string()));
 }
 
 // SQLITE_OK when the quick integrity check passes; otherwise the failure code and its reason.
@@ -154,6 +196,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : filePath(std::move(fi
     std::error_code nameError;
     if (!filePath.empty()) target = std::filesystem::absolute(filePath, nameError).string();
     if (nameError) target.clear();
+    if (!target.empty() && std::filesystem::is_regular_file(filePath, ignored)) setForeignLogAside(filePath);
     std::string reason = "no usable file name";
     int code = target.empty() ? SQLITE_CANTOPEN : connect(live, target, reason);
     if (isUnusableContents(code) && std::filesystem::is_regular_file(filePath, ignored)) {

@@ -328,6 +328,34 @@ TEST_F(StoreTest, KeepsAReadableStoreItCannotWriteAndSavesOnceItCan) {
     }
 }
 
+// A write-ahead log of another database beside the store would be applied over it: it is set aside.
+TEST_F(StoreTest, SetsAsideAWriteAheadLogThatIsNotTheStoresOwn) {
+    const fs::path file = dir / "save.db";
+    KeyValueStore(file).setInt("kept", 7);
+    {
+        sqlite3* foreign = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "other.db").string().c_str(), &foreign), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(foreign,
+                         "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT "
+                         "PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID; "
+                         "INSERT INTO store VALUES ('foreign', 1)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        fs::copy_file(dir / "other.db-wal", dir / "save.db-wal"); // while open, the log still holds it
+        sqlite3_close(foreign);
+    }
+    const std::string foreignLog = readAll(dir / "save.db-wal");
+    KeyValueStore store(file);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("kept"), 7);
+    EXPECT_FALSE(store.hasKey("foreign"));
+    EXPECT_TRUE(readAll(dir / "save.db-wal.foreign") == foreignLog);
+    const auto lines = loggedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("save.db-wal.foreign"), std::string::npos) << lines[0];
+}
+
 // A lock another connection holds for a moment makes a write wait, not fail.
 TEST_F(StoreTest, WaitsForABriefLockInsteadOfDroppingTheWrite) {
     const fs::path file = dir / "save.db";
