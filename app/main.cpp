@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -55,7 +56,22 @@ int main(int argc, char** argv) {
     // The data folder and what the game writes are the player's alone.
     umask(077);
 
-    if (!options.playscripts.empty()) {
+    // Playscripts keep to a throw-away folder of their own unless given one.
+    const bool playing = !options.playscripts.empty();
+    const std::optional<std::filesystem::path> ownDataDir =
+        playing ? options.dataDir : std::optional(options.dataDir.value_or(defaultDataDir()));
+    std::optional<DataFolderLock> lock;
+    if (ownDataDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*ownDataDir, ec);
+        if (lock.emplace(*ownDataDir).heldElsewhere()) {
+            std::cerr << "clockout-caper: another running game is using " << ownDataDir->string()
+                      << "; close it first (or pass another --data-dir)\n";
+            return 1;
+        }
+    }
+
+    if (playing) {
         GamePlayscripts game;
         engine::PlayscriptOptions playOptions;
         playOptions.assetRoot = assetRoot;
@@ -66,15 +82,7 @@ int main(int argc, char** argv) {
         return engine::runPlayscripts(options.playscripts, playOptions, game);
     }
 
-    const auto dataDir = options.dataDir.value_or(defaultDataDir());
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    const DataFolderLock lock(dataDir);
-    if (lock.heldElsewhere()) {
-        std::cerr << "clockout-caper: another running game is using " << dataDir.string()
-                  << "; close it first (or pass another --data-dir)\n";
-        return 1;
-    }
+    const std::filesystem::path& dataDir = *ownDataDir;
     engine::log::openFile(dataDir / "clockout-caper.log");
     try {
         DesktopApp app(options, assetRoot, dataDir);
