@@ -2,6 +2,7 @@
 
 #include "ads/DeploymentSettings.h"
 #include "engine/Engine.h"
+#include "screens/ScreenLinks.h"
 #include "screens/SocialManager.h"
 #include "sound/BgmManager.h"
 #include "sound/SEConst.h"
@@ -9,6 +10,9 @@
 #include "text/Const.h"
 #include "text/LangTexts.h"
 #include "text/LocalizeUtil.h"
+
+using screen_links::fillFromSettings;
+using screen_links::openUrl;
 
 namespace {
 
@@ -20,14 +24,6 @@ constexpr double WAIT_BEFORE_SHARE = 2.5;
 constexpr double WAIT_BEFORE_CONTINUE = 3.0;
 constexpr double WAIT_BEFORE_TITLE = 0.2;
 constexpr float REVIEW_SOUND_DELAY = 0.1f;
-
-void fillFromSettings(std::string& field, const std::string& setting) {
-    if (field.empty()) field = setting;
-}
-
-void openUrl(const std::string& url) {
-    if (engine::UrlOpener* urls = engine::Engine::current().platform().urls) urls->openUrl(url);
-}
 
 void show(engine::ObjectHandle& object) {
     if (object) object->show();
