@@ -6,6 +6,7 @@
 #include "core/SnapScrollView.h"
 #include "engine/scene/CanvasSpace.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -166,5 +167,42 @@ TEST_P(ScreenShapes, NoAdLiesOverAButtonOfAPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, ::testing::ValuesIn(SHAPES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Drawn size on the canvas of one unit of an object (a panel drawn at 0.9 shrinks its texts).
+float drawnScale(const GameObject& object) {
+    return object.transform().worldBounds().size().y / object.transform().size().y;
+}
+
+TEST(PanelLayout, HeadlinesShowAt64PixelsAndTheOkButtonClearsThePopupsLip) {
+    ShapeGame game({1080, 1920});
+    game.store().setInt("SHOW_HOWTO", 1);
+    game.open("stage1");
+    for (const char* headline :
+         {"StageHud/clearPanel/Panel/HeaderText", "StageHud/gameOverPanel/Panel/HeaderText"}) {
+        const float onScreen = static_cast<float>(game.component<engine::Text>(headline).getFontSize()) *
+                               drawnScale(game.at(headline));
+        EXPECT_GE(onScreen, 64.0f) << headline;
+    }
+    // the pop-up's face ends in an 8 px outline and a 16 px lip; the button stands on the face
+    const Rect panel = game.at("StageHud/itemPopPanel/Panel").transform().worldBounds();
+    const Rect ok = game.at("StageHud/itemPopPanel/Panel/ButtonOk").transform().worldBounds();
+    EXPECT_GE(ok.min.y, panel.min.y + 8.0f + 16.0f + 8.0f) << "OK at " << describe(ok) << " on the lip";
+}
+
+TEST(PanelLayout, TheAdBadgeReadsAt30Pixels) {
+    ShapeGame game({1080, 1920});
+    game.open("stage1");
+    game.ads.show(AdKind::Banner, "");
+    game.ads.load(AdKind::Banner, "");
+    game.advance(HouseAdService::LOAD_SECONDS_MAX + 0.1);
+    ASSERT_NE(game.ads.view(AdKind::Banner), nullptr);
+    GameObject* label = game.ads.view(AdKind::Banner)->findByPath("AdBadge/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->getComponent<engine::Text>()->getFontSize(), 30);
+}
 
 } // namespace
