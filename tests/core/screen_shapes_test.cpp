@@ -206,3 +206,29 @@ TEST(PanelLayout, TheAdBadgeReadsAt30Pixels) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoomPager, ChevronsPointToTheOtherPagesAndTheGlimpsedNeighboursTakeNoPlay) {
+    ShapeGame game({1536, 2048});
+    game.store().setInt("SHOW_HOWTO", 1);
+    game.open("stage1");
+    auto& view = game.component<SnapScrollView>("Canvas/ScrollView");
+    EXPECT_FALSE(game.shown("StageHud/RoomPager/Previous"));
+    EXPECT_TRUE(game.shown("StageHud/RoomPager/Next"));
+    // page 1's shelf shows beside page 0, under the veil that keeps the finger off it
+    EXPECT_EQ(game.hitAt("StageHud/RoomPager/Glimpses/Right"), "StageHud/RoomPager/Glimpses/Right");
+    const Rect glimpse = game.at("StageHud/RoomPager/Glimpses/Right").transform().worldBounds();
+    EXPECT_NEAR(glimpse.size().x, 180.0f, TOLERANCE);
+    EXPECT_TRUE(glimpse.overlaps(game.at("Canvas/ScrollView/Content/Page1/shelf").transform().worldBounds()));
+    view.ScrollTo(1, 0);
+    game.run(2.0);
+    EXPECT_TRUE(game.shown("StageHud/RoomPager/Previous"));
+    EXPECT_FALSE(game.shown("StageHud/RoomPager/Next"));
+
+    game.open("stage2"); // one wall: nothing to point to
+    for (const char* part : {"Previous", "Next", "Glimpses"})
+        EXPECT_FALSE(game.shown(std::string("StageHud/RoomPager/") + part)) << part;
+}
+
+} // namespace
