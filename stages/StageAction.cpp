@@ -7,6 +7,7 @@
 #include "core/StageManager.h"
 #include "engine/core/Log.h"
 #include "screens/MenuManager.h"
+#include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 
 #include <algorithm>
@@ -99,6 +100,11 @@ void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sp
         engine::log::error(object->path() + " has no Image to show " + sprite.path);
 }
 
+void StageAction::setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
+    setSprite(object, sprite);
+    if (auto* image = object->getComponent<engine::Image>()) image->setNativeSize();
+}
+
 bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                              const engine::Sprite& closed, std::string_view sound) {
     playSE(sound);
@@ -133,12 +139,26 @@ void StageAction::unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
     setSprite(door, open);
 }
 
+void StageAction::makeClear(const engine::ObjectHandle& object, bool takesTaps) {
+    auto* image = object->getComponent<engine::Image>();
+    if (!image) return engine::log::error(object->path() + " has no Image to make clear");
+    image->setColor(engine::WHITE.withAlpha(0.0f));
+    image->raycastTarget = takesTaps;
+}
+
+// ---- scene animations ----
+
+void StageAction::switchOnAnimation(const engine::ObjectHandle& object) {
+    if (auto* player = object->getComponent<engine::AnimationPlayer>())
+        player->setEnabled(true);
+    else
+        engine::log::error(object->path() + " has no AnimationPlayer to switch on");
+}
+
 // ---- the item get ----
 
 void StageAction::beginItemGet(std::string_view popItem) {
-    showBlocker();
-    playSE(SEConst::s_get);
-    if (itemManager) itemManager->getItemPopup(popItem);
+    openItemGet(popItem, SEConst::s_get);
 }
 
 void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
@@ -146,9 +166,15 @@ void StageAction::beginItemGet(std::string_view popItem, bool& hasItem) {
     beginItemGet(popItem);
 }
 
-void StageAction::beginItemGet(std::string_view popItem, std::string_view entry) {
+void StageAction::beginItemGet(std::string_view popItem, std::string_view entry, std::string_view sound) {
     tappedItem = entry;
-    beginItemGet(popItem);
+    openItemGet(popItem, sound);
+}
+
+void StageAction::openItemGet(std::string_view popItem, std::string_view sound) {
+    showBlocker();
+    playSE(sound);
+    if (itemManager) itemManager->getItemPopup(popItem);
 }
 
 void StageAction::closeItemPop() {
@@ -181,6 +207,19 @@ void StageAction::playSE(std::string_view name) {
 
 void StageAction::playSEAfter(std::string_view name, double seconds) {
     runSequence(SoundControl::playDelayedSE(std::string(name), static_cast<float>(seconds)));
+}
+
+void StageAction::playLoopSE(std::string_view name) {
+    stopLoopSE();
+    if (SoundControl* sound = SoundControl::Instance()) sound->playSE(name, true);
+}
+
+void StageAction::stopLoopSE() {
+    if (SoundControl* sound = SoundControl::Instance()) sound->StopSE();
+}
+
+void StageAction::playMusic(std::string_view name) {
+    BgmManager::Play(std::string(name));
 }
 
 // ---- the two ends ----

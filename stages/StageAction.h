@@ -85,6 +85,8 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // The same, the object's rectangle taking the picture's own size.
+    static void setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
     static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                            const engine::Sprite& closed, std::string_view sound);
@@ -101,14 +103,22 @@ protected:
     // The key touches the door: used (isUsed set), "s_door_open", the slot item gone, the door open.
     static void unlockWith(bool& isUsed, const engine::ObjectHandle& slotItem,
                            const engine::ObjectHandle& door, const engine::Sprite& open);
+    // The object's Image turns clear white: still there, unseen. With `takesTaps` false, taps
+    // pass through it as well.
+    static void makeClear(const engine::ObjectHandle& object, bool takesTaps = true);
+
+    // ---- scene animations ----
+    // Switches on the object's animation player: its clip marked playOnEnable starts.
+    static void switchOnAnimation(const engine::ObjectHandle& object);
 
     // ---- the item get ----
     // The tap on the item: blocker on, "s_get", the pop-up with the item's picture (which also
     // records the item as owned). The second form sets the stage's has-item flag, the third
-    // `tappedItem` for the slot list.
+    // `tappedItem` for the slot list, with a sound of its own where the item is no thing (the boss).
     void beginItemGet(std::string_view popItem);
     void beginItemGet(std::string_view popItem, bool& hasItem);
-    void beginItemGet(std::string_view popItem, std::string_view entry);
+    void beginItemGet(std::string_view popItem, std::string_view entry,
+                      std::string_view sound = SEConst::s_get);
     // The pop-up's OK, first step: "s_OK" and the pop-up closes.
     void closeItemPop();
     // The whole OK with nothing in between: the pop-up closes, the item leaves the room for its
@@ -119,9 +129,14 @@ protected:
     // Onto the target it was used on (world position), for items that stay where they were used.
     static void putOnto(const engine::ObjectHandle& slot, const engine::ObjectHandle& target);
 
-    // ---- sounds ----
+    // ---- sounds and music ----
     static void playSE(std::string_view name);
     void playSEAfter(std::string_view name, double seconds);
+    // One looping effect at a time (rain, thunder): the loop playing stops first.
+    static void playLoopSE(std::string_view name);
+    static void stopLoopSE();
+    // Cross-fades the music to that tune.
+    static void playMusic(std::string_view name);
 
     // ---- the two ends ----
     // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
@@ -162,6 +177,8 @@ private:
     void findManagers();
     void onDrop(const std::string& item, const std::string& target, const std::string& tag,
                 const std::string& targetTag);
+    // Blocker, sound, pop-up: the first half of every item get.
+    void openItemGet(std::string_view popItem, std::string_view sound);
     ClearManager* findClearManager() const;
     GameOverManager* findGameOverManager() const;
 };

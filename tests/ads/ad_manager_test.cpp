@@ -11,6 +11,7 @@
 #include "sound/BgmManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using ads_test::AdsTestGame;
 using engine::AdKind;
@@ -312,7 +313,9 @@ TEST(AdManager, TheCoverFitsItsCanvasToTheHeightOnWideScreensOnly) {
 }
 
 TEST(AdManager, TheSecretsOfTheSettingsNeverReachTheLog) {
-    const auto logFile = std::filesystem::temp_directory_path() / "cc-ads-secret-log.txt";
+    // One file per process: test runs of several builds may share the temporary folder.
+    const auto logFile =
+        std::filesystem::temp_directory_path() / ("cc-ads-secret-log-" + std::to_string(::getpid()) + ".txt");
     std::filesystem::remove(logFile);
     engine::log::openFile(logFile);
     {
