@@ -155,16 +155,7 @@ TEST(PagingWide, OnAViewWiderThanAPageEachPageRestsWholeInTheMiddle) {
         EXPECT_FALSE(view.isMoving()) << "rests there: the ends do not spring it back";
     }
     // a drag a quarter page to the left turns one page, however wide the view
-    engine::InputSystem& input = game.engine().input();
-    const auto screen = [](engine::Vec2 p) { return engine::Vec2{p.x, 1920.0f - p.y}; };
-    engine::Vec2 finger{1000, 300};
-    input.pointerDown(finger, screen(finger));
-    for (int i = 0; i < 6; ++i) {
-        finger.x -= 50;
-        input.pointerMove(finger, screen(finger));
-        game.frame();
-    }
-    input.pointerUp(finger, screen(finger));
+    game.drag({1000, 300}, {700, 300}, true, 6);
     game.run(2.0);
     EXPECT_EQ(view.hIndex, 2);
     EXPECT_NEAR(pageLeft(), 180.0f - 2160.0f, 0.01f);
