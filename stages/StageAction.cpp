@@ -1,5 +1,6 @@
 #include "stages/StageAction.h"
 
+#include "ads/AdManager.h"
 #include "core/ActionManager.h"
 #include "core/ClearManager.h"
 #include "core/GameOverManager.h"
@@ -299,8 +300,13 @@ engine::KeyValueStore& StageAction::store() {
 }
 
 void StageAction::fadeToRoom(std::string_view scene) {
-    if (SceneFader* fader = SceneFader::Instance())
+    if (SceneFader* fader = SceneFader::Instance()) {
+        fader->setFadeTarget(gameOverlap.get());
         fader->FadeOutToScene(std::string(scene));
-    else
+    } else
         engine::Engine::current().scenes().loadScene(std::string(scene));
+}
+
+void StageAction::hideBanner() {
+    if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
 }

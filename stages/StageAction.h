@@ -168,8 +168,11 @@ protected:
     // Stops a running tween where it is (no completion) and forgets it; nothing when it has ended.
     static void cancelTween(engine::TweenHandle& tween);
     static engine::KeyValueStore& store();
-    // Fades to black and loads the room scene ("stage10-2").
-    static void fadeToRoom(std::string_view scene);
+    // Leaves for the room scene ("stage10-2"): the tap blocker shows and turns black over a
+    // second, then the room loads.
+    void fadeToRoom(std::string_view scene);
+    // The banner ad goes (until the next scene that shows one).
+    static void hideBanner();
 
 private:
     // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for

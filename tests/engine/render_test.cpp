@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,9 +22,10 @@ namespace fs = std::filesystem;
 const std::string NOTO_REGULAR = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 const std::string NOTO_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 
-// Screenshots stay here after the run so they can be looked at.
+// Screenshots stay here after the run so they can be looked at; one folder a process, as test runs
+// of several builds may share the temporary folder.
 fs::path outputDir() {
-    const fs::path dir = fs::temp_directory_path() / "cc_render_test";
+    const fs::path dir = fs::temp_directory_path() / ("cc_render_test-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return dir;
 }

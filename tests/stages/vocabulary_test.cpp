@@ -144,10 +144,11 @@ TEST_F(Vocabulary, ACancelledMoveStopsWhereItIsAndIsForgotten) {
     stage->onTapStop(); // once more: nothing
 }
 
-TEST_F(Vocabulary, TheNextRoomLoadsOnceTheScreenHasFadedToBlack) {
+TEST_F(Vocabulary, TheNextRoomLoadsOnceTheTapBlockerHasFadedToBlack) {
     stage->onTapRoomDoor();
     game.run(0.5);
-    EXPECT_TRUE(game.shown("Fader/Veil"));
+    EXPECT_TRUE(game.shown(BLOCKER)); // the room's own blocker is the veil, not the fader's
+    EXPECT_FALSE(game.shown("Fader/Veil"));
     EXPECT_EQ(game.sceneName(), "vocabulary");
     game.run(0.6);
     EXPECT_EQ(game.sceneName(), "room2");
