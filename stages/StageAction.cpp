@@ -223,6 +223,10 @@ void StageAction::playMusic(std::string_view name) {
     BgmManager::Play(std::string(name));
 }
 
+void StageAction::stopMusic() {
+    BgmManager::StopImmediately();
+}
+
 // ---- the two ends ----
 
 void StageAction::stageClear(int clearImage, int stage) {

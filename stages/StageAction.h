@@ -135,8 +135,9 @@ protected:
     // One looping effect at a time (rain, thunder): the loop playing stops first.
     static void playLoopSE(std::string_view name);
     static void stopLoopSE();
-    // Cross-fades the music to that tune.
+    // Cross-fades the music to that tune; stopMusic() stops it at once.
     static void playMusic(std::string_view name);
+    static void stopMusic();
 
     // ---- the two ends ----
     // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
