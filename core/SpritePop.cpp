@@ -9,6 +9,14 @@ const engine::Sprite* pictureOf(engine::GameObject& object) {
 
 } // namespace
 
+void SpritePop::awake() {
+    rest_ = gameObject().transform().localScale();
+}
+
+void SpritePop::onEnable() {
+    if (onShow) popNow();
+}
+
 void SpritePop::start() {
     if (const engine::Sprite* picture = pictureOf(gameObject())) shown_ = *picture;
 }
@@ -17,10 +25,14 @@ void SpritePop::update() {
     const engine::Sprite* picture = pictureOf(gameObject());
     if (!picture || *picture == shown_) return;
     shown_ = *picture;
-    engine::RectTransform& transform = gameObject().transform();
-    const engine::Vec2 size = transform.localScale();
-    transform.setLocalScale({size.x * pop, size.y * pop});
-    engine::tweenScale(gameObject(), size, seconds);
+    popNow();
+}
+
+void SpritePop::popNow() {
+    // from the resting scale, not the current one: a change mid-pop must not leave it enlarged
+    settle_.cancel();
+    gameObject().transform().setLocalScale({rest_.x * pop, rest_.y * pop});
+    settle_ = engine::tweenScale(gameObject(), rest_, seconds);
 }
 
 ENGINE_REGISTER_COMPONENT(SpritePop)

@@ -10,6 +10,7 @@
 #include "screens/MenuManager.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
+#include "text/LocalizeUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,15 +96,35 @@ void StageAction::hideBlocker() {
 // ---- pictures, lockers and doors ----
 
 void StageAction::setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
-    if (auto* image = object->getComponent<engine::Image>())
+    setSprite(*object.get(), sprite);
+}
+
+void StageAction::setSprite(engine::GameObject& object, const engine::Sprite& sprite) {
+    if (auto* image = object.getComponent<engine::Image>())
         image->setSprite(sprite);
     else
-        engine::log::error(object->path() + " has no Image to show " + sprite.path);
+        engine::log::error(object.path() + " has no Image to show " + sprite.path);
+}
+
+void StageAction::setSprite(engine::GameObject& object, const std::vector<engine::Sprite>& pictures,
+                            std::size_t index) {
+    if (index < pictures.size())
+        setSprite(object, pictures[index]);
+    else
+        engine::log::error(object.path() + " has " + std::to_string(pictures.size()) +
+                           " pictures, none for " + std::to_string(index));
 }
 
 void StageAction::setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite) {
     setSprite(object, sprite);
     if (auto* image = object->getComponent<engine::Image>()) image->setNativeSize();
+}
+
+void StageAction::setColor(const engine::ObjectHandle& object, engine::Color color) {
+    if (auto* image = object->getComponent<engine::Image>())
+        image->setColor(color);
+    else
+        engine::log::error(object->path() + " has no Image to tint");
 }
 
 bool StageAction::toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
@@ -145,6 +166,10 @@ void StageAction::makeClear(const engine::ObjectHandle& object, bool takesTaps) 
     if (!image) return engine::log::error(object->path() + " has no Image to make clear");
     image->setColor(engine::WHITE.withAlpha(0.0f));
     image->raycastTarget = takesTaps;
+}
+
+void StageAction::setTakesTaps(const engine::ObjectHandle& object, bool takesTaps) {
+    if (auto* image = object->getComponent<engine::Image>()) image->raycastTarget = takesTaps;
 }
 
 // ---- scene animations ----
@@ -267,6 +292,12 @@ bool StageAction::isOnPage(int hIndex) const {
 
 bool StageAction::isAtRightEnd() const {
     return snapScroll && approximately(1.0f, snapScroll->normalizedPosition().x);
+}
+
+// ---- languages ----
+
+TextLang StageAction::language() {
+    return LocalizeUtil::textLang();
 }
 
 // ---- time, tweens, the store, rooms ----

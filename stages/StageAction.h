@@ -17,10 +17,12 @@
 #include "sound/SEConst.h"
 #include "stages/ItemSlotList.h"
 #include "text/Const.h"
+#include "text/LangTexts.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ClearManager;
 class GameOverManager;
@@ -85,8 +87,14 @@ protected:
     // ---- pictures, lockers and doors ----
     // The object's Image shows the picture (an error in the log when it has none).
     static void setSprite(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    static void setSprite(engine::GameObject& object, const engine::Sprite& sprite);
+    // Picture `index` of a set (a figure by the way it faces); an error in the log past its end.
+    static void setSprite(engine::GameObject& object, const std::vector<engine::Sprite>& pictures,
+                          std::size_t index);
     // The same, the object's rectangle taking the picture's own size.
     static void setSpriteAtOwnSize(const engine::ObjectHandle& object, const engine::Sprite& sprite);
+    // The object's Image tinted (a spot that starts see-through turns opaque white).
+    static void setColor(const engine::ObjectHandle& object, engine::Color color);
     // Flips isOpen, plays the sound and shows the matching picture; returns the new isOpen.
     static bool toggleOpen(bool& isOpen, const engine::ObjectHandle& object, const engine::Sprite& open,
                            const engine::Sprite& closed, std::string_view sound);
@@ -106,6 +114,8 @@ protected:
     // The object's Image turns clear white: still there, unseen. With `takesTaps` false, taps
     // pass through it as well.
     static void makeClear(const engine::ObjectHandle& object, bool takesTaps = true);
+    // Whether taps reach the object's picture (a bear in a crack out of reach, then within it).
+    static void setTakesTaps(const engine::ObjectHandle& object, bool takesTaps);
 
     // ---- scene animations ----
     // Switches on the object's animation player: its clip marked playOnEnable starts.
@@ -132,7 +142,8 @@ protected:
     // ---- sounds and music ----
     static void playSE(std::string_view name);
     void playSEAfter(std::string_view name, double seconds);
-    // One looping effect at a time (rain, thunder): the loop playing stops first.
+    // One looping effect at a time (rain, thunder, a television's noise): the loop playing stops
+    // first.
     static void playLoopSE(std::string_view name);
     static void stopLoopSE();
     // Cross-fades the music to that tune; stopMusic() stops it at once.
@@ -155,6 +166,14 @@ protected:
     bool isOnPage(int hIndex) const;
     // The view stands at its right end, not merely on its way there.
     bool isAtRightEnd() const;
+
+    // ---- languages ----
+    // The language in use, by the selection rule: Chinese, then Korean, then English, else Japanese.
+    static TextLang language();
+    // The one of four per-language values (pictures, identifiers) for the language in use.
+    template <class T> static const T& byLanguage(const T& ja, const T& en, const T& ko, const T& zh) {
+        return pickByLang(language(), ja, en, ko, zh);
+    }
 
     // ---- time, tweens, the store, rooms ----
     // Starts a timed sequence that ends with the scene; a delayed call likewise.
