@@ -59,6 +59,8 @@ struct DeploymentSettings {
     // Fills what `json` holds; false, with the reason, when its shape is wrong.
     static bool parse(const nlohmann::json& json, DeploymentSettings& out, std::string& error);
 
+    // "#RRGGBB" in hexadecimal digits, as a sibling app's colour is written.
+    static bool isColour(std::string_view text);
     static bool isPlaceholder(std::string_view value) { return value.starts_with(PLACEHOLDER); }
     // The sibling app of slot 1–3, or null.
     const SiblingApp* siblingApp(int slot) const;

@@ -66,7 +66,7 @@ std::string translate(std::string_view key) {
 }
 
 Color parseColour(const std::string& hex) {
-    if (hex.size() != 7 || hex[0] != '#') return NO_CREATIVE;
+    if (!DeploymentSettings::isColour(hex)) return NO_CREATIVE;
     const auto channel = [&](size_t at) {
         return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f;
     };

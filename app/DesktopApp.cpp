@@ -13,7 +13,8 @@ constexpr int IDLE_MILLISECONDS = static_cast<int>(engine::GameClock::MAX_STEP *
 // The device's answers, with what the command line pins down.
 class PinnedDevice final : public engine::DeviceInfo {
 public:
-    PinnedDevice(engine::DeviceInfo& real, std::optional<std::string> language) : real_(real), language_(language) {}
+    PinnedDevice(engine::DeviceInfo& real, std::optional<std::string> language)
+        : real_(real), language_(language) {}
     std::string systemLanguage() const override { return language_.value_or(real_.systemLanguage()); }
     std::string platformId() const override { return real_.platformId(); }
 
@@ -24,7 +25,8 @@ private:
 
 class PinnedReachability final : public engine::Reachability {
 public:
-    PinnedReachability(engine::Reachability& real, std::optional<bool> reachable) : real_(real), pinned_(reachable) {}
+    PinnedReachability(engine::Reachability& real, std::optional<bool> reachable)
+        : real_(real), pinned_(reachable) {}
     bool isReachable() const override { return pinned_.value_or(real_.isReachable()); }
 
 private:
@@ -34,23 +36,34 @@ private:
 
 std::optional<engine::Key> keyOf(SDL_Keycode key) {
     switch (key) {
-    case SDLK_ESCAPE: return engine::Key::Escape;
-    case SDLK_AC_BACK: return engine::Key::Back;
-    case SDLK_UP: return engine::Key::Up;
-    case SDLK_DOWN: return engine::Key::Down;
-    case SDLK_LEFT: return engine::Key::Left;
-    case SDLK_RIGHT: return engine::Key::Right;
-    case SDLK_a: return engine::Key::A;
-    case SDLK_b: return engine::Key::B;
+    case SDLK_ESCAPE:
+        return engine::Key::Escape;
+    case SDLK_AC_BACK:
+        return engine::Key::Back;
+    case SDLK_UP:
+        return engine::Key::Up;
+    case SDLK_DOWN:
+        return engine::Key::Down;
+    case SDLK_LEFT:
+        return engine::Key::Left;
+    case SDLK_RIGHT:
+        return engine::Key::Right;
+    case SDLK_a:
+        return engine::Key::A;
+    case SDLK_b:
+        return engine::Key::B;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return engine::Key::Enter;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+        return engine::Key::Enter;
+    default:
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoot, std::filesystem::path dataDir)
+DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoot,
+                       std::filesystem::path dataDir)
     : options_(options) {
     static PinnedDevice device(device_, options.deviceLanguage);
     static PinnedReachability reachability(reachability_, options.network);
@@ -68,7 +81,8 @@ DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoo
     engineOptions.assetRoot = std::move(assetRoot);
     engineOptions.dataDir = std::move(dataDir);
     engineOptions.headless = options.headless;
-    if (options.screen) engineOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
+    if (options.screen)
+        engineOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
     engine_ = std::make_unique<engine::Engine>(engineOptions, platform);
     if (options.fullscreen && !options.headless) engine_->renderer().toggleFullscreen();
     launched_ = options.scene ? launchGameInto(*engine_, *options.scene) : launchGame(*engine_);
@@ -88,7 +102,8 @@ bool DesktopApp::tick() {
         const bool idle = !engine_->isAnimating() && !options_.screenshot;
         const int sleep = engine_->isWaitingOnTime() ? FRAME_MILLISECONDS : IDLE_MILLISECONDS;
         if (idle && SDL_WaitEventTimeout(&event, sleep)) handle(event);
-        while (SDL_PollEvent(&event)) handle(event);
+        while (SDL_PollEvent(&event))
+            handle(event);
     }
     const Uint64 now = SDL_GetTicks64();
     const double step = options_.headless ? engine::GameClock::FIXED_STEP : (now - lastTicks_) / 1000.0;
@@ -108,13 +123,19 @@ bool DesktopApp::tick() {
 
 void DesktopApp::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: running_ = false; break;
+    case SDL_QUIT:
+        running_ = false;
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: pointer(event); break;
+    case SDL_MOUSEMOTION:
+        pointer(event);
+        break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11) engine_->renderer().toggleFullscreen();
-        else if (auto key = keyOf(event.key.keysym.sym)) engine_->input().keyPressed(*key);
+        if (event.key.keysym.sym == SDLK_F11)
+            engine_->renderer().toggleFullscreen();
+        else if (auto key = keyOf(event.key.keysym.sym))
+            engine_->input().keyPressed(*key);
         break;
     case SDL_WINDOWEVENT:
         engine_->renderer().handleEvent(event);
@@ -122,7 +143,8 @@ void DesktopApp::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_->setPaused(false);
         engine_->draw();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -135,7 +157,10 @@ void DesktopApp::pointer(const SDL_Event& event) {
     const engine::Vec2 canvas{at.x, at.y};
     const engine::Vec2 screen{x, y};
     auto& input = engine_->input();
-    if (event.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(canvas, screen);
-    else if (event.type == SDL_MOUSEBUTTONUP) input.pointerUp(canvas, screen);
-    else if (event.motion.state & SDL_BUTTON_LMASK) input.pointerMove(canvas, screen);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        input.pointerDown(canvas, screen);
+    else if (event.type == SDL_MOUSEBUTTONUP)
+        input.pointerUp(canvas, screen);
+    else if (event.motion.state & SDL_BUTTON_LMASK)
+        input.pointerMove(canvas, screen);
 }

@@ -1,15 +1,31 @@
 #include "app/Options.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-bool parseScreen(const std::string& text, std::pair<int, int>& out) {
+// Phones and tablets lie well inside these; beyond them a canvas is too large to draw or all bars.
+constexpr int MIN_SCREEN_SIDE = 120;
+constexpr int MAX_SCREEN_SIDE = 8192;
+constexpr int MAX_SCREEN_ASPECT = 4;
+
+bool parseScreen(const std::string& text, std::pair<int, int>& out, std::string& error) {
     int width = 0, height = 0;
-    char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &width, &x, &height) != 3 || (x != 'x' && x != 'X')) return false;
-    if (width <= 0 || height <= 0 || width > 10000 || height > 10000) return false;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X')) {
+        error = "--screen takes WIDTHxHEIGHT in pixels, got \"" + text + "\"";
+        return false;
+    }
+    const auto within = [](int side) { return side >= MIN_SCREEN_SIDE && side <= MAX_SCREEN_SIDE; };
+    if (!within(width) || !within(height) || width > height * MAX_SCREEN_ASPECT ||
+        height > width * MAX_SCREEN_ASPECT) {
+        error = "--screen sides must be " + std::to_string(MIN_SCREEN_SIDE) + " to " +
+                std::to_string(MAX_SCREEN_SIDE) + " pixels, the longer at most " +
+                std::to_string(MAX_SCREEN_ASPECT) + " times the shorter, got \"" + text + "\"";
+        return false;
+    }
     out = {width, height};
     return true;
 }
@@ -20,15 +36,18 @@ std::string usage() {
     return "Usage: clockout-caper [options]\n"
            "\n"
            "  --headless              run without a window or sound device, in fixed 1/60 s steps\n"
-           "  --play FILE             run a playscript (repeatable); exit code 0 when every expectation held\n"
+           "  --play FILE             run a playscript (repeatable); exit code 0 when every expectation "
+           "held\n"
            "  --data-dir DIR          keep progress, the log and shared pictures in DIR\n"
            "  --assets DIR            load the game's assets from DIR (default: assets beside the binary)\n"
-           "  --screenshot FILE       write the screen to FILE (PNG) after --screenshot-at seconds, then quit\n"
+           "  --screenshot FILE       write the screen to FILE (PNG) after --screenshot-at seconds, then "
+           "quit\n"
            "  --screenshot-at SECONDS game time before the screenshot (default 1)\n"
            "  --device-lang NAME      pretend the device language is NAME (Japanese, English, Korean,\n"
            "                          ChineseSimplified, ChineseTraditional, French, ...)\n"
            "  --network on|off        what network reachability reports\n"
-           "  --screen WxH            simulate a phone screen of W x H pixels (e.g. 1080x2400)\n"
+           "  --screen WxH            simulate a phone screen of W x H pixels (e.g. 1080x2400; sides of\n"
+           "                          120 to 8192, the longer at most 4 times the shorter)\n"
            "  --scene NAME            start straight in scene NAME (select, stage7, sp, ...)\n"
            "  --fullscreen            start in fullscreen (F11 toggles it)\n"
            "  --quiet                 switch the log's chatter off (warnings and errors still show)\n"
@@ -48,11 +67,16 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             return true;
         };
         std::string v;
-        if (arg == "--headless") options.headless = true;
-        else if (arg == "--fullscreen") options.fullscreen = true;
-        else if (arg == "--quiet") options.quietLog = true;
-        else if (arg == "--help" || arg == "-h") options.showHelp = true;
-        else if (arg == "--version") options.showVersion = true;
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--fullscreen")
+            options.fullscreen = true;
+        else if (arg == "--quiet")
+            options.quietLog = true;
+        else if (arg == "--help" || arg == "-h")
+            options.showHelp = true;
+        else if (arg == "--version")
+            options.showVersion = true;
         else if (arg == "--play") {
             if (!value(v)) return false;
             options.playscripts.emplace_back(v);
@@ -69,7 +93,8 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             if (!value(v)) return false;
             char* end = nullptr;
             options.screenshotAt = std::strtod(v.c_str(), &end);
-            if (!end || *end || options.screenshotAt < 0) {
+            if (v.empty() || !end || *end || !std::isfinite(options.screenshotAt) ||
+                options.screenshotAt < 0) {
                 error = "--screenshot-at needs a number of seconds, got \"" + v + "\"";
                 return false;
             }
@@ -86,10 +111,7 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
         } else if (arg == "--screen") {
             if (!value(v)) return false;
             std::pair<int, int> size;
-            if (!parseScreen(v, size)) {
-                error = "--screen takes WIDTHxHEIGHT in pixels, got \"" + v + "\"";
-                return false;
-            }
+            if (!parseScreen(v, size, error)) return false;
             options.screen = size;
         } else if (arg == "--scene") {
             if (!value(v)) return false;

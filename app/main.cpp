@@ -1,4 +1,5 @@
 // Clockout Caper: the command line, then either playscripts or the game in its frame loop.
+#include "app/DataFolderLock.h"
 #include "app/DesktopApp.h"
 #include "app/GamePlayscripts.h"
 #include "app/Options.h"
@@ -7,11 +8,15 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
 std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "clockout-caper";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "clockout-caper";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "clockout-caper";
     return std::filesystem::current_path() / "clockout-caper-data";
@@ -48,20 +53,36 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.quietLog) engine::log::setEnabled(false);
+    // The data folder and what the game writes are the player's alone.
+    umask(077);
 
-    if (!options.playscripts.empty()) {
+    // Playscripts keep to a throw-away folder of their own unless given one.
+    const bool playing = !options.playscripts.empty();
+    const std::optional<std::filesystem::path> ownDataDir =
+        playing ? options.dataDir : std::optional(options.dataDir.value_or(defaultDataDir()));
+    std::optional<DataFolderLock> lock;
+    if (ownDataDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*ownDataDir, ec);
+        if (lock.emplace(*ownDataDir).heldElsewhere()) {
+            std::cerr << "clockout-caper: another running game is using " << ownDataDir->string()
+                      << "; close it first (or pass another --data-dir)\n";
+            return 1;
+        }
+    }
+
+    if (playing) {
         GamePlayscripts game;
         engine::PlayscriptOptions playOptions;
         playOptions.assetRoot = assetRoot;
         playOptions.dataDir = options.dataDir;
         playOptions.headless = options.headless;
-        if (options.screen) playOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
+        if (options.screen)
+            playOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
         return engine::runPlayscripts(options.playscripts, playOptions, game);
     }
 
-    const auto dataDir = options.dataDir.value_or(defaultDataDir());
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    const std::filesystem::path& dataDir = *ownDataDir;
     engine::log::openFile(dataDir / "clockout-caper.log");
     try {
         DesktopApp app(options, assetRoot, dataDir);

@@ -105,12 +105,14 @@ void ClearManager::hidePanel() {
 }
 
 void ClearManager::OnTapNext() {
+    GameOverManager* gameOver = gameOverManager ? gameOverManager->getComponent<GameOverManager>() : nullptr;
+    const bool toSpecialStage =
+        StageManager::StageNumber() == GameOverManager::LAST_REGULAR_STAGE && !isClearedSP();
+    if (toSpecialStage && gameOver && !gameOver->startLeaving()) return;
     ResultPanel::playSE("s_OK");
     ResultPanel::hideRectangle();
     hidePanel();
-    if (StageManager::StageNumber() != GameOverManager::LAST_REGULAR_STAGE || isClearedSP()) {
-        GameOverManager* gameOver =
-            gameOverManager ? gameOverManager->getComponent<GameOverManager>() : nullptr;
+    if (!toSpecialStage) {
         if (gameOver)
             gameOver->OnTapOtherStage();
         else

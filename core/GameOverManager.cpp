@@ -38,6 +38,7 @@ void GameOverManager::describe(engine::TypeBuilder<GameOverManager>& t) {
         .field("btnGoShareLine", &GameOverManager::btnGoShareLine)
         .field("HeaderText", &GameOverManager::HeaderText)
         .field("clearManager", &GameOverManager::clearManager)
+        .field("tapBlocker", &GameOverManager::tapBlocker)
         .field("preMovieAdPanel", &GameOverManager::preMovieAdPanel)
         .field("preMovieAdImage1", &GameOverManager::preMovieAdImage1)
         .field("preMovieAdImage2", &GameOverManager::preMovieAdImage2);
@@ -111,6 +112,7 @@ void GameOverManager::getHeaderText() {
 bool GameOverManager::startLeaving() {
     if (isLeaving) return false;
     isLeaving = true;
+    if (engine::GameObject* blocker = tapBlocker.get()) blocker->show();
     return true;
 }
 

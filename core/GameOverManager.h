@@ -35,6 +35,9 @@ public:
     engine::ComponentHandle<engine::Button> btnGoShareLine;
     engine::ComponentHandle<engine::Text> HeaderText;   // tagged "GO/headertext" when not set
     engine::ComponentHandle<ClearManager> clearManager; // on the object tagged "Manager" when not set
+    // Shown once a way out is taken, so the room takes no taps while the panels are gone and the
+    // scene has not changed yet (may be absent).
+    engine::ObjectHandle tapBlocker;
     // Laid out in older scenes; nothing reads them.
     engine::ObjectHandle preMovieAdPanel;
     engine::ObjectHandle preMovieAdImage1;
@@ -86,10 +89,11 @@ public:
     engine::Sequence showInterAdMovieSelect();
     engine::Sequence showInterAdMovieNext();
 
+    // Takes the leave latch and covers the room; false when another way out was already taken.
+    bool startLeaving();
+
 private:
     void setShareActions();
-    // Takes the leave latch; false when another way out was already taken.
-    bool startLeaving();
     // Starts the interstitial for `mode` when `allowed` and the wrapper has one ready, else runs
     // `withoutAd`.
     void leaveWithInterstitial(bool allowed, AD_MODE mode, std::function<void()> withoutAd);

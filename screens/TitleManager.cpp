@@ -6,24 +6,19 @@
 #include "core/ItemManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "screens/ScreenLinks.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 #include "text/Const.h"
 #include "text/LangTexts.h"
 #include "text/LocalizeUtil.h"
 
+using screen_links::fillFromSettings;
+using screen_links::openUrl;
+
 namespace {
 
 constexpr double LOAD_DELAY = 0.1;
-
-// A setting the scene left empty comes from the deployment settings.
-void fillFromSettings(std::string& field, const std::string& setting) {
-    if (field.empty()) field = setting;
-}
-
-void openUrl(const std::string& url) {
-    if (engine::UrlOpener* urls = engine::Engine::current().platform().urls) urls->openUrl(url);
-}
 
 } // namespace
 

@@ -2,14 +2,19 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 
@@ -29,7 +34,7 @@ std::string languageFromLocale(const std::string& locale) {
         return traditional ? "ChineseTraditional" : "ChineseSimplified";
     }
     static const std::pair<const char*, const char*> OTHERS[] = {
-        {"fr", "French"}, {"de", "German"}, {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"},
+        {"fr", "French"},  {"de", "German"}, {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"},
         {"ru", "Russian"}, {"nl", "Dutch"},  {"sv", "Swedish"}, {"th", "Thai"},    {"vi", "Vietnamese"}};
     for (const auto& [prefix, name] : OTHERS)
         if (starts(prefix)) return name;
@@ -99,8 +104,47 @@ void WebShare::shareToLine(const std::string& text) {
     opener_.openUrl(std::string(LINE_SHARE_PAGE) + urlEncode(text));
 }
 
-JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file) : out_(file, std::ios::app) {
-    if (!out_) log::warn("analytics: cannot write " + file.string() + "; events are dropped");
+namespace {
+
+// The length of the file up to and including its last line break: what is past it is a line cut short.
+off_t wholeLinesLength(int descriptor, off_t size) {
+    constexpr off_t CHUNK = 4096;
+    char buffer[CHUNK];
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - CHUNK);
+        const ssize_t got = pread(descriptor, buffer, static_cast<size_t>(end - start), start);
+        if (got <= 0) return size; // unreadable: leave it as it is
+        for (ssize_t i = got; i > 0; --i)
+            if (buffer[i - 1] == '\n') return start + i;
+        end = start;
+    }
+    return 0;
+}
+
+} // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file) : file_(file) {
+    // Not blocking: opening a FIFO for writing would otherwise wait for a reader.
+    descriptor_ = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat status {};
+    std::string problem;
+    if (descriptor_ < 0)
+        problem = std::strerror(errno);
+    else if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
+        problem = "it is not a plain file";
+    if (problem.empty()) {
+        const off_t whole = wholeLinesLength(descriptor_, status.st_size);
+        if (whole < status.st_size && ftruncate(descriptor_, whole) == 0)
+            log::warn("analytics: cut off a line left unfinished at the end of " + file.string());
+        return;
+    }
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
+    log::warn("analytics: cannot write " + file.string() + " (" + problem + "); events are dropped");
+}
+
+JsonLinesAnalytics::~JsonLinesAnalytics() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 std::string utcTimestamp(std::chrono::system_clock::time_point at) {
@@ -116,14 +160,27 @@ std::string utcTimestamp(std::chrono::system_clock::time_point at) {
 }
 
 void JsonLinesAnalytics::sendEvent(const std::string& name, const nlohmann::json& fields) {
-    if (!out_) return;
+    if (descriptor_ < 0) return;
     // one line an event, in a fixed order, so the file reads as a log
     nlohmann::ordered_json line;
     line["time"] = utcTimestamp(std::chrono::system_clock::now());
     line["event"] = name;
     line["fields"] = fields;
-    out_ << line.dump() << '\n';
-    out_.flush();
+    const std::string text = line.dump() + '\n';
+    const off_t before = lseek(descriptor_, 0, SEEK_END);
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(descriptor_, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    if (written == text.size()) return;
+    const std::string failure = std::strerror(errno);
+    // A full disk took part of the line: take it back, so the next line starts on a line of its own.
+    const bool takenBack = written == 0 || (before >= 0 && ftruncate(descriptor_, before) == 0);
+    log::warn("analytics: could not write an event to " + file_.string() + ": " + failure +
+              (takenBack ? "" : "; part of it stays, to be cut off at the next start"));
 }
 
 void LoggedAttribution::connect(const std::string& key) {

@@ -39,7 +39,8 @@ public:
     static constexpr std::string_view LINE_SHARE_PAGE = "https://line.me/R/share?text=";
 
     explicit WebShare(UrlOpener& opener) : opener_(opener) {}
-    void shareWithPicture(const std::string& text, const std::string& url, const std::string& picturePath) override;
+    void shareWithPicture(const std::string& text, const std::string& url,
+                          const std::string& picturePath) override;
     void shareToLine(const std::string& text) override;
 
 private:
@@ -50,13 +51,20 @@ private:
 std::string utcTimestamp(std::chrono::system_clock::time_point at);
 
 // Appends one JSON line an event: {"time": …, "event": name, "fields": {…}}.
+// Appends whole lines only: a line cut short by a full disk or a kill is cut off, at the next start
+// or at once, so the file always reads as JSON lines. Anything but a plain file (a FIFO, a folder)
+// drops the events instead of blocking the game.
 class JsonLinesAnalytics final : public Analytics {
 public:
     explicit JsonLinesAnalytics(const std::filesystem::path& file);
+    ~JsonLinesAnalytics() override;
+    JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
+    JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
     void sendEvent(const std::string& name, const nlohmann::json& fields) override;
 
 private:
-    std::ofstream out_;
+    std::filesystem::path file_;
+    int descriptor_ = -1;
 };
 
 class LoggedAttribution final : public Attribution {

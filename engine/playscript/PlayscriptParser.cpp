@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -75,16 +76,21 @@ bool isPlaceholder(std::string_view part) {
     return !part.empty() && part.front() >= 'A' && part.front() <= 'Z';
 }
 
-bool parseNumber(const std::string& word, double& out, bool whole) {
+std::string parseNumber(const std::string& word, double& out, bool whole) {
     const char* end = word.data() + word.size();
     if (whole) {
         int value = 0;
         const auto [ptr, ec] = std::from_chars(word.data(), end, value);
         out = value;
-        return ec == std::errc() && ptr == end;
+        if (ec == std::errc::result_out_of_range && ptr == end)
+            return "\"" + word + "\" is out of range (whole numbers run from " +
+                   std::to_string(std::numeric_limits<int>::min()) + " to " +
+                   std::to_string(std::numeric_limits<int>::max()) + ")";
+        return ec == std::errc() && ptr == end ? "" : "\"" + word + "\" is not a whole number";
     }
     const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+    const bool seconds = ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+    return seconds ? "" : "\"" + word + "\" is not a number of seconds";
 }
 
 // Fills the command from the words after the command's name; the reason when they do not fit.
@@ -106,9 +112,8 @@ std::string fillArguments(const CommandForm& form, const std::vector<std::string
             if (!selector) return error;
             command.selectors.push_back(std::move(*selector));
         } else if (part == "INT" || part == "SECONDS") {
-            if (!parseNumber(word, command.number, part == "INT"))
-                return "\"" + word + "\" is not " +
-                       (part == "INT" ? "a whole number" : "a number of seconds");
+            if (std::string error = parseNumber(word, command.number, part == "INT"); !error.empty())
+                return error;
         } else if (part == "LANGUAGE") {
             const bool named =
                 !word.empty() && std::isupper(static_cast<unsigned char>(word.front())) &&

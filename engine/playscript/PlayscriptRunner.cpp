@@ -673,6 +673,12 @@ private:
 int runFile(const std::filesystem::path& file, const PlayscriptOptions& options, PlayscriptGame& game,
             std::ostream& out) {
     const std::string label = file.string();
+    // A folder opens as a stream that reads nothing, which would pass as an empty script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        out << label << ": is a folder, not a playscript" << std::endl;
+        return PLAYSCRIPT_UNREADABLE;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         out << label << ": cannot be read" << std::endl;

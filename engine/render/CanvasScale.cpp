@@ -8,8 +8,11 @@ namespace engine {
 CanvasSize canvasSizeFor(PixelSize screen, float matchWidthOrHeight) {
     if (screen.width <= 0 || screen.height <= 0) return {REFERENCE_WIDTH, REFERENCE_HEIGHT};
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    const float w = static_cast<float>(screen.width);
-    const float h = static_cast<float>(screen.height);
+    // A screen of a more extreme shape is treated as the largest rectangle of the bound inside it.
+    const float w =
+        std::min(static_cast<float>(screen.width), static_cast<float>(screen.height) * MAX_ASPECT);
+    const float h =
+        std::min(static_cast<float>(screen.height), static_cast<float>(screen.width) * MAX_ASPECT);
     const float logScale = std::lerp(std::log2(w / REFERENCE_WIDTH), std::log2(h / REFERENCE_HEIGHT), match);
     const float scale = std::exp2(logScale);
     return {w / scale, h / scale};

@@ -8,9 +8,13 @@ namespace engine {
 constexpr float REFERENCE_WIDTH = 1080;
 constexpr float REFERENCE_HEIGHT = 1920;
 
+// The longest side of the canvas is at most this many times its shortest: a window or screen of
+// a more extreme shape gets bars instead of a canvas of millions of pixels.
+constexpr float MAX_ASPECT = 4;
+
 // The canvas size in reference units for a screen, blending between keeping the reference
 // width (match 0) and keeping the reference height (match 1) on a logarithmic scale, so the
-// canvas always has the screen's shape.
+// canvas has the screen's shape (within MAX_ASPECT; the letterbox bars the rest).
 CanvasSize canvasSizeFor(PixelSize screen, float matchWidthOrHeight);
 
 // A rectangle in window pixels, origin top-left.

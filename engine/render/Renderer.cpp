@@ -391,7 +391,11 @@ bool Renderer::saveScreenshot(const std::filesystem::path& path) {
     CanvasPixels pixels = readCanvas();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height,
                                                               32, pixels.width * 4, SDL_PIXELFORMAT_RGBA8888);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    // The file is closed here, not inside the encoder: a full disk shows only when the buffered rest
+    // is written at the close.
+    SDL_RWops* file = surface ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+    bool ok = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+    if (file && SDL_RWclose(file) != 0) ok = false;
     if (!ok) log::warn("cannot save the screenshot " + path.string() + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;

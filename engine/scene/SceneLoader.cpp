@@ -1,5 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
+#include "engine/core/BoundedJson.h"
+
 #include "engine/scene/TypeRegistry.h"
 
 #include <map>
@@ -9,9 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int MAX_PREFAB_DEPTH = 16;
-const std::set<std::string, std::less<>> OBJECT_KEYS = {"name",     "tag",      "active",   "rect",
-                                                        "components", "children", "prefab", "overrides",
-                                                        "$prefabRoot"};
+const std::set<std::string, std::less<>> OBJECT_KEYS = {
+    "name", "tag", "active", "rect", "components", "children", "prefab", "overrides", "$prefabRoot"};
 const std::set<std::string, std::less<>> RECT_KEYS = {"anchorMin", "anchorMax", "anchor", "stretch", "pivot",
                                                       "pos",       "size",      "scale",  "rotation"};
 
@@ -63,7 +64,9 @@ public:
         return found;
     }
 
-    bool pictureExists(const std::string& assetPath) const override { return loader_.pictureExists(assetPath); }
+    bool pictureExists(const std::string& assetPath) const override {
+        return loader_.pictureExists(assetPath);
+    }
 
     TapAction resolveTapAction(const Json& spec) override {
         std::string call;
@@ -87,7 +90,8 @@ public:
                 target = spec["target"].get<std::string>();
             }
         } else {
-            fail("a handler is \"Type.method\" or {\"call\": \"Type.method\", \"arg\": ..., \"target\": path}");
+            fail("a handler is \"Type.method\" or {\"call\": \"Type.method\", \"arg\": ..., \"target\": "
+                 "path}");
             return {};
         }
         const size_t dot = call.rfind('.');
@@ -128,7 +132,8 @@ public:
         }
         if (!component) return {};
         std::string argumentText;
-        if (!argument.is_null()) argumentText = argument.is_string() ? argument.get<std::string>() : argument.dump();
+        if (!argument.is_null())
+            argumentText = argument.is_string() ? argument.get<std::string>() : argument.dump();
         ComponentHandle<Component> handle(component);
         const HandlerInfo* infoPtr = &info;
         return {call, argumentText, [handle, infoPtr, argument] {
@@ -146,12 +151,12 @@ public:
             failAt(objectPath_, "no prefab \"" + name + "\" (" + file.error + ")");
             return nullptr;
         }
-        try {
-            return &prefabs_.emplace(name, Json::parse(file.text)).first->second;
-        } catch (const Json::parse_error& e) {
-            failAt(objectPath_, "prefab \"" + name + "\" is not valid JSON: " + e.what());
+        BoundedJson parsed = parseBoundedJson(file.text);
+        if (!parsed.ok()) {
+            failAt(objectPath_, "prefab \"" + name + "\" is " + parsed.error);
             return nullptr;
         }
+        return &prefabs_.emplace(name, std::move(parsed.value)).first->second;
     }
 
     // Replaces every prefab use by the prefab's objects with the use's changes merged in.
@@ -197,7 +202,8 @@ public:
         for (const auto& [key, value] : patch.items()) {
             if (key == "rect") {
                 if (!value.is_object()) return failAt(where, "\"rect\" must be an object"), false;
-                for (const auto& [rk, rv] : value.items()) base["rect"][rk] = rv;
+                for (const auto& [rk, rv] : value.items())
+                    base["rect"][rk] = rv;
             } else if (key == "components") {
                 if (!value.is_array()) return failAt(where, "\"components\" must be a list"), false;
                 for (const auto& component : value) {
@@ -210,16 +216,22 @@ public:
                         base["components"].push_back(component);
                         continue;
                     }
-                    for (const auto& [ck, cv] : component.items()) (*existing)[ck] = cv;
+                    for (const auto& [ck, cv] : component.items())
+                        (*existing)[ck] = cv;
                 }
             } else if (key == "children") {
-                for (const auto& child : value) base["children"].push_back(child);
+                for (const auto& child : value)
+                    base["children"].push_back(child);
             } else if (key == "overrides") {
-                if (!value.is_object()) return failAt(where, "\"overrides\" must map object paths to changes"), false;
+                if (!value.is_object())
+                    return failAt(where, "\"overrides\" must map object paths to changes"), false;
                 for (const auto& [path, change] : value.items()) {
                     Json* target = descendant(base, path);
-                    if (!target) return failAt(where, "override of \"" + path + "\": no such object in the prefab"), false;
-                    if (!change.is_object()) return failAt(where, "override of \"" + path + "\" must be an object"), false;
+                    if (!target)
+                        return failAt(where, "override of \"" + path + "\": no such object in the prefab"),
+                               false;
+                    if (!change.is_object())
+                        return failAt(where, "override of \"" + path + "\" must be an object"), false;
                     if (!merge(*target, change, where + "/" + path)) return false;
                 }
             } else {
@@ -270,10 +282,12 @@ public:
         if (node.contains("rect")) buildRect(node["rect"], object.transform());
         if (node.contains("components")) {
             if (!node["components"].is_array()) return fail("\"components\" must be a list");
-            for (const auto& component : node["components"]) buildComponent(component, object);
+            for (const auto& component : node["components"])
+                buildComponent(component, object);
         }
         if (node.contains("children"))
-            for (const auto& child : node["children"]) buildObject(child, &object, prefabRoot);
+            for (const auto& child : node["children"])
+                buildObject(child, &object, prefabRoot);
     }
 
     void buildRect(const Json& rect, RectTransform& t) {
@@ -340,7 +354,8 @@ public:
     }
 
     void runSteps() {
-        for (size_t i = 0; i < steps_.size() && !failed(); ++i) steps_[i]();
+        for (size_t i = 0; i < steps_.size() && !failed(); ++i)
+            steps_[i]();
     }
 
 private:
@@ -360,7 +375,8 @@ private:
 
 std::filesystem::path picturePath(const std::filesystem::path& assetRoot, std::string_view assetPath) {
     std::string relative(assetPath);
-    while (!relative.empty() && relative.front() == '/') relative.erase(0, 1);
+    while (!relative.empty() && relative.front() == '/')
+        relative.erase(0, 1);
     if (relative.size() < 4 || relative.compare(relative.size() - 4, 4, ".png") != 0) relative += ".png";
     return assetRoot / relative;
 }
@@ -381,12 +397,9 @@ SceneBuild SceneLoader::build(const std::string& sceneName) const {
 
 SceneBuild SceneLoader::buildFromText(const std::string& sceneName, const std::string& text,
                                       const std::string& fileLabel) const {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return {nullptr, fileLabel + ": not valid JSON: " + e.what()};
-    }
+    BoundedJson parsed = parseBoundedJson(text);
+    if (!parsed.ok()) return {nullptr, fileLabel + ": " + parsed.error};
+    Json document = std::move(parsed.value);
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
         return {nullptr, fileLabel + ": a scene file is {\"objects\": [...]}"};
     for (const auto& [key, value] : document.items())
@@ -397,7 +410,8 @@ SceneBuild SceneLoader::buildFromText(const std::string& sceneName, const std::s
     Json objects = document["objects"];
     for (auto& node : objects)
         if (!ctx.expand(node, "", 0)) return {nullptr, ctx.error()};
-    for (const auto& node : objects) ctx.buildObject(node, nullptr, nullptr);
+    for (const auto& node : objects)
+        ctx.buildObject(node, nullptr, nullptr);
     if (!ctx.failed()) ctx.runSteps();
     if (ctx.failed()) return {nullptr, ctx.error()};
     return {std::move(scene), ""};

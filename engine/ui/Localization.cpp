@@ -1,5 +1,7 @@
 #include "engine/ui/Localization.h"
 
+#include "engine/core/BoundedJson.h"
+
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -50,8 +52,13 @@ void Localization::clear() {
 }
 
 void Localization::loadFromText(std::string_view text, std::string& error) {
+    const BoundedJson parsed = parseBoundedJson(text);
+    if (!parsed.ok()) {
+        error = "broken localisation table: " + parsed.error;
+        return;
+    }
     try {
-        const auto doc = nlohmann::json::parse(text);
+        const auto& doc = parsed.value;
         for (const auto& language : doc.at("languages")) {
             const auto name = language.get<std::string>();
             if (!hasLanguage(name)) languages_.push_back(name);

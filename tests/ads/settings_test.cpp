@@ -48,6 +48,33 @@ TEST(DeploymentSettings, AWrongShapeIsRefusedWithoutQuotingAValue) {
                                            settings, error));
 }
 
+// Values the views could not show are refused when the file is read, naming the member.
+TEST(DeploymentSettings, ABadColourOrAnOverlongValueIsRefusedNamingTheMember) {
+    const std::string huge(200'000, 'x');
+    const struct {
+        std::string json;
+        std::string named;
+    } cases[] = {
+        {R"({"siblingApps": [{}, {"colour": "#GGGGGG"}]})", "siblingApps[1].colour"},
+        {R"({"siblingApps": [{"colour": "red"}]})", "siblingApps[0].colour"},
+        {"{\"infoUrl\": \"" + huge + "\"}", "infoUrl"},
+        {"{\"siblingApps\": [{\"name\": {\"Korean\": \"" + huge + "\"}}]}", "siblingApps[0].name.Korean"},
+        {R"({"adUnits": {"ios": {"banner": 7}}})", "adUnits.ios.banner"},
+    };
+    for (const auto& c : cases) {
+        DeploymentSettings settings;
+        std::string error;
+        EXPECT_FALSE(DeploymentSettings::parse(nlohmann::json::parse(c.json), settings, error)) << c.named;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_LT(error.size(), 200u) << c.named;
+    }
+    DeploymentSettings settings;
+    std::string error;
+    EXPECT_TRUE(DeploymentSettings::parse(
+        nlohmann::json::parse(R"({"siblingApps": [{"colour": "#3fA09b"}]})"), settings, error))
+        << error;
+}
+
 TEST(DeploymentSettings, AMissingOrBrokenFileGivesEmptyValuesAndOneWarningNamingIt) {
     const auto root = std::filesystem::temp_directory_path() / ("cc-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "assets" / "settings");

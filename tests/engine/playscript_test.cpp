@@ -176,6 +176,7 @@ TEST(PlayscriptParser, NamesTheFirstLineItCannotRead) {
         {"start\nwait -1\n", 2, "not a number of seconds"},
         {"start\nwait inf\n", 2, "not a number of seconds"},
         {"store stage 1.5\nstart\n", 1, "not a whole number"},
+        {"store stage 99999999999\nstart\n", 1, "\"99999999999\" is out of range"},
         {"network maybe\n", 1, "not one of on|off"},
         {"start\nswipe sideways\n", 2, "not one of left|right|up|down"},
         {"start\nkey space\n", 2, "not one of escape|"},

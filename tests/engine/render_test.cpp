@@ -93,10 +93,17 @@ TEST(RenderCanvasScale, MatchesWidthOrHeightLikeACanvasScaler) {
         float height;
     };
     const std::vector<Case> cases = {
-        {{1080, 1920}, 0, 1080, 1920},         {{1080, 1920}, 1, 1080, 1920}, {{540, 960}, 0, 1080, 1920},
-        {{1080, 2400}, 0, 1080, 2400},         {{1080, 2400}, 1, 864, 1920},  {{1440, 3200}, 0, 1080, 2400},
+        {{1080, 1920}, 0, 1080, 1920},
+        {{1080, 1920}, 1, 1080, 1920},
+        {{540, 960}, 0, 1080, 1920},
+        {{1080, 2400}, 0, 1080, 2400},
+        {{1080, 2400}, 1, 864, 1920},
+        {{1440, 3200}, 0, 1080, 2400},
         {{1536, 2048}, 1, 1440, 1920},         // a tablet, matching height
         {{1080, 2400}, 0.5f, 966.0f, 2146.6f}, // halfway on a logarithmic scale
+        {{1, 5000}, 0, 1080, 4320},            // strips keep a bounded shape and get bars
+        {{10000, 50}, 1, 7680, 1920},
+        {{3000, 100}, 0, 1080, 270},
     };
     for (const Case& c : cases) {
         const CanvasSize s = canvasSizeFor(c.screen, c.match);

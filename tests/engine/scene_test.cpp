@@ -91,7 +91,9 @@ struct SceneFixture : ::testing::Test {
     SceneLoader loader{FIXTURES};
     SceneManager scenes{[this](const std::string& name) { return loader.build(name); }};
 
-    SceneBuild fromText(const std::string& text) { return loader.buildFromText("inline", text, "inline.json"); }
+    SceneBuild fromText(const std::string& text) {
+        return loader.buildFromText("inline", text, "inline.json");
+    }
     void SetUp() override { lifecycle.clear(); }
     void frame() {
         scenes.update();
@@ -197,9 +199,9 @@ TEST_F(SceneFixture, PrefabUsesMergeOverridesAndResolveRelativePaths) {
     EXPECT_EQ(okOne->target.get(), scenes.activeScene()->findByPath("PanelOne/Title"));
     EXPECT_EQ(okTwo->target.get(), scenes.activeScene()->findByPath("PanelTwo/Title"));
     EXPECT_EQ(okOne->count, 1);
-    EXPECT_EQ(okTwo->count, 42);                                        // overridden field
+    EXPECT_EQ(okTwo->count, 42);                                                    // overridden field
     EXPECT_FALSE(scenes.activeScene()->findByPath("PanelTwo/Title")->activeSelf()); // overridden flag
-    EXPECT_NE(scenes.activeScene()->findByPath("PanelTwo/Extra"), nullptr);      // appended child
+    EXPECT_NE(scenes.activeScene()->findByPath("PanelTwo/Extra"), nullptr);         // appended child
 }
 
 TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
@@ -209,7 +211,8 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
     };
     const Case cases[] = {
         {R"({"objects": [ {"name": "A", )", "not valid JSON"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "inline.json: A: unknown component \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "inline.json: A: unknown component \"Nope\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "colour": 1}]}]})",
          "unknown field \"colour\" of Recorder"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": "x"}]}]})",
@@ -239,6 +242,11 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
         EXPECT_EQ(build.scene, nullptr) << c.text;
         EXPECT_NE(build.error.find(c.expected), std::string::npos) << "got: " << build.error;
     }
+    // Nested far past any scene's needs: refused before parsing, since copying it would overflow the stack.
+    const SceneBuild deep = fromText(R"({"objects": [{"name": "A", "x": )" + std::string(20'000, '[') +
+                                     std::string(20'000, ']') + "}]}");
+    EXPECT_EQ(deep.scene, nullptr);
+    EXPECT_NE(deep.error.find("inline.json: nested deeper than"), std::string::npos) << deep.error;
 }
 
 TEST_F(SceneFixture, AFailedLoadKeepsTheActiveSceneAndTellsTheGameWhichAndWhy) {

@@ -5,12 +5,14 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -255,6 +257,125 @@ TEST_F(StoreTest, FallsBackToMemoryWhenNoFileCanBeMade) {
     }
     EXPECT_TRUE(fs::is_directory(dir));
     EXPECT_TRUE(movedAside().empty());
+}
+
+// Another program's connection holding the store's write lock until it is let go.
+class LockHolder {
+public:
+    explicit LockHolder(const fs::path& file) {
+        sqlite3_open(file.string().c_str(), &db);
+        locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    void release() {
+        sqlite3_close(db); // rolls back the open transaction
+        db = nullptr;
+    }
+    ~LockHolder() { release(); }
+    bool locked = false;
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// A store the game can read but not write: no room for its index file (a folder stands in its way, as
+// on a full disk), or another program holding its lock. Its progress is read, never replaced; changes
+// live in memory and reach the file with the first write after it takes writes again.
+TEST_F(StoreTest, KeepsAReadableStoreItCannotWriteAndSavesOnceItCan) {
+    struct Obstacle {
+        std::string name;
+        std::function<std::function<void()>(const fs::path&)> set; // returns how to remove it
+    };
+    const std::vector<Obstacle> obstacles{
+        {"index file cannot be made",
+         [](const fs::path& file) {
+             const fs::path index = fs::path(file) += "-shm";
+             fs::create_directory(index);
+             return std::function<void()>([index] { fs::remove(index); });
+         }},
+        {"locked by another program",
+         [](const fs::path& file) {
+             auto holder = std::make_shared<LockHolder>(file);
+             EXPECT_TRUE(holder->locked);
+             return std::function<void()>([holder] { holder->release(); });
+         }},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        const fs::path file = dir / (obstacle.name + ".db");
+        KeyValueStore(file).setInt("cleared", 7);
+        fs::remove(dir / "log.txt");
+        engine::log::openFile(dir / "log.txt");
+        const auto remove = obstacle.set(file);
+        {
+            KeyValueStore store(file);
+            EXPECT_FALSE(store.isPersistent());
+            EXPECT_EQ(store.getInt("cleared"), 7);
+            store.setInt("while blocked", 1);
+            EXPECT_EQ(store.getInt("while blocked"), 1);
+            EXPECT_FALSE(store.isPersistent());
+            const auto lines = loggedLines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("cannot write " + file.string()), std::string::npos) << lines[0];
+            remove();
+            store.setInt("after", 2);
+            EXPECT_TRUE(store.isPersistent());
+        }
+        KeyValueStore reopened(file);
+        EXPECT_EQ(reopened.getInt("cleared"), 7);
+        EXPECT_EQ(reopened.getInt("while blocked"), 1);
+        EXPECT_EQ(reopened.getInt("after"), 2);
+        EXPECT_TRUE(movedAside().empty());
+    }
+}
+
+// A write-ahead log of another database beside the store would be applied over it: it is set aside.
+TEST_F(StoreTest, SetsAsideAWriteAheadLogThatIsNotTheStoresOwn) {
+    const fs::path file = dir / "save.db";
+    KeyValueStore(file).setInt("kept", 7);
+    {
+        sqlite3* foreign = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "other.db").string().c_str(), &foreign), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(foreign,
+                         "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT "
+                         "PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID; "
+                         "INSERT INTO store VALUES ('foreign', 1)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        fs::copy_file(dir / "other.db-wal", dir / "save.db-wal"); // while open, the log still holds it
+        sqlite3_close(foreign);
+    }
+    const std::string foreignLog = readAll(dir / "save.db-wal");
+    KeyValueStore store(file);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("kept"), 7);
+    EXPECT_FALSE(store.hasKey("foreign"));
+    EXPECT_TRUE(readAll(dir / "save.db-wal.foreign") == foreignLog);
+    const auto lines = loggedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("save.db-wal.foreign"), std::string::npos) << lines[0];
+}
+
+// A lock another connection holds for a moment makes a write wait, not fail.
+TEST_F(StoreTest, WaitsForABriefLockInsteadOfDroppingTheWrite) {
+    const fs::path file = dir / "save.db";
+    KeyValueStore store(file);
+    LockHolder holder(file);
+    ASSERT_TRUE(holder.locked);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.release();
+    });
+    store.setInt("cleared", 1);
+    release.join();
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(KeyValueStore(file).getInt("cleared"), 1);
+    EXPECT_TRUE(loggedLines().empty());
+}
+
+// A kill cannot show lost durability (the kernel keeps what was written), so check the settings.
+TEST_F(StoreTest, ConnectionSyncsEveryCommitInWriteAheadMode) {
+    EXPECT_EQ(KeyValueStore(dir / "save.db").durability(), "wal full");
 }
 
 // One confirmation per returned setInt; a pipe write this small is atomic.

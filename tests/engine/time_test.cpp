@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/time/GameClock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/TweenManager.h"
@@ -384,6 +385,10 @@ TEST_F(TimeTest, ThrowingSequenceEndsAndTheOthersGoOn) {
     EXPECT_TRUE(resumed);
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(events, Events{"draw 1"});
+    // never swallowed: the reason is in the log
+    const auto logged = engine::log::recentLines(1);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("broken step"), std::string::npos) << logged[0];
 }
 
 TEST_F(TimeTest, TweenEndsExactlyOnItsTargetAndCompletesOnce) {

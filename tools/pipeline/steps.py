@@ -40,12 +40,16 @@ def code_hash(*names):
     return hash_bytes(*parts)
 
 
+# The text assets copied as they are: each folder with the kind of file it holds.
+TEXT_FOLDERS = (("scenes", "*.json"), ("text", "*.json"), ("settings", "*.json"), ("Levels", "*.tmx"))
+
+
 def scene_jobs(src, manifest):
-    """Scenes with their prefabs, the localisation tables of the scene texts and the deployment
-    settings, as they are."""
+    """Scenes with their prefabs, the localisation tables of the scene texts, the deployment
+    settings and the dungeon map, as they are."""
     version = code_hash("pipeline/steps.py")
-    for folder in ("scenes", "text", "settings"):
-        for path in sorted((src / folder).rglob("*.json")):
+    for folder, pattern in TEXT_FOLDERS:
+        for path in sorted((src / folder).rglob(pattern)):
             relative = path.relative_to(src).as_posix()
             yield Job("copy", path, relative, hash_bytes(version, manifest.file_hash(path)))
 
