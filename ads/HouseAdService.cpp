@@ -121,9 +121,9 @@ void onTap(GameObject& object, std::string_view handler, std::function<void()> c
 }
 
 void badge(GameObject& parent, Vec2 anchor, Vec2 position) {
-    GameObject& badge = place(parent, "AdBadge", anchor, anchor, position, {72.0f, 40.0f});
+    GameObject& badge = place(parent, "AdBadge", anchor, anchor, position, {88.0f, 46.0f});
     picture(badge, "ui/ads/badge");
-    label(stretch(badge, "Label"), translate("ads_badge"), 24, INK);
+    label(stretch(badge, "Label"), translate("ads_badge"), 30, INK);
 }
 
 // The promoted app's name, line and "play" button, as a given view sizes them.
@@ -347,7 +347,7 @@ GameObject& HouseAdService::buildView(AdKind kind, int creative) {
               engine::TextAlign::Left);
         label(placeCentred(view, "Tagline", {-72.0f, -24.0f}, {352.0f, 40.0f}), texts.tagline, 22, INK,
               engine::TextAlign::Left);
-        GameObject& play = placeCentred(view, "Play", {212.0f, -8.0f}, {200.0f, 80.0f});
+        GameObject& play = placeCentred(view, "Play", {196.0f, -8.0f}, {200.0f, 80.0f});
         picture(play, "ui/ads/button_small");
         label(place(play, "Label", CENTRE, CENTRE, {0.0f, 6.0f}, {180.0f, 56.0f}), translate("ads_play_free"),
               26, WARM_WHITE);

@@ -32,7 +32,8 @@ public:
     static constexpr double VIEW_RETRY_SECONDS = 3.0;
     static constexpr double INTERSTITIAL_CLOSABLE_AFTER = 5.0;
     static constexpr double REWARDED_VIDEO_SECONDS = 15.0;
-    // Above the game's own canvases, the offline cover included.
+    // Above the game's own canvases, under the offline cover alone (sortingOrder 40000), which
+    // keeps every tap off the screen, ads included, while the device is offline.
     static constexpr int SORTING_ORDER = 30000;
     static constexpr std::string_view ROOT_NAME = "HouseAds";
     // What the views' buttons are called, for playscripts: @HouseAd.onTapClose, @HouseAd.onTapAd.

@@ -37,6 +37,8 @@ void SnapScrollView::awake() {
 
 void SnapScrollView::start() {
     targetPosition = GetSnapPosition();
+    // a view wider than its page starts with the page in the middle, not gliding there
+    setNormalizedPosition(targetPosition);
 }
 
 void SnapScrollView::ScrollTo(int x, int y) {
@@ -58,6 +60,20 @@ void SnapScrollView::UpdateIndex() {
         hIndex = turnedPage(hIndex, hPageNum, position.x, hPerPage, scrollWeight);
     if (vertical && vPageNum > 0 && vPerPage > 0.0f)
         vIndex = turnedPage(vIndex, vPageNum, position.y, vPerPage, scrollWeight);
+}
+
+engine::Rect SnapScrollView::scrollWindow(const engine::Rect& view, const engine::Rect& content) const {
+    engine::Rect window = view;
+    const auto narrow = [](float& min, float& max, float contentSize, int pageNum) {
+        const float page = contentSize / static_cast<float>(pageNum);
+        if (max - min <= page) return;
+        const float middle = (min + max) * 0.5f;
+        min = middle - page * 0.5f;
+        max = middle + page * 0.5f;
+    };
+    if (horizontal && hPageNum > 0) narrow(window.min.x, window.max.x, content.size().x, hPageNum);
+    if (vertical && vPageNum > 0) narrow(window.min.y, window.max.y, content.size().y, vPageNum);
+    return window;
 }
 
 void SnapScrollView::onBeginDrag(const engine::PointerEvent& event) {

@@ -47,6 +47,11 @@ public:
     void onEndDrag(const engine::PointerEvent& event) override;
     void update() override;
 
+protected:
+    // On a screen wider (or taller) than one page, the view pages across a window of one page in
+    // its middle, so each page comes to rest whole and centred; the neighbours show beside it.
+    engine::Rect scrollWindow(const engine::Rect& view, const engine::Rect& content) const override;
+
 private:
     double dragTurnedPageAt_ = -1.0; // unscaled clock time of the last drag end that turned a page
 };

@@ -52,14 +52,8 @@ def page_svg(items, root):
     return "".join(parts)
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--assets", required=True)
-    ap.add_argument("--dest", required=True)
-    ap.add_argument("--per-page", type=int, default=24)
-    args = ap.parse_args()
-    root, dest = pathlib.Path(args.assets), pathlib.Path(args.dest)
-    pictures = sorted(root.rglob("*.png"))
+def write_pages(pictures, root, dest, per_page, fonts_conf=None):
+    """Draws the pictures (paths under root, named relative to it) as dest/page-N.png; 0 or 1."""
     dest.mkdir(parents=True, exist_ok=True)
     for old in dest.glob("page-*.png"):
         old.unlink()
@@ -67,10 +61,9 @@ def main():
         print(f"no pictures under {root}")
         return 0
     env = dict(os.environ)
-    conf = root.parent / "asset-work" / "fonts.conf"
-    if conf.exists():
-        env["FONTCONFIG_FILE"] = str(conf)
-    pages = [pictures[i:i + args.per_page] for i in range(0, len(pictures), args.per_page)]
+    if fonts_conf and fonts_conf.exists():
+        env["FONTCONFIG_FILE"] = str(fonts_conf)
+    pages = [pictures[i:i + per_page] for i in range(0, len(pictures), per_page)]
     for number, items in enumerate(pages, 1):
         svg = dest / f"page-{number}.svg"
         svg.write_text(page_svg(items, root), encoding="utf-8")
@@ -80,8 +73,21 @@ def main():
         if res.returncode != 0:
             print(f"error: page {number}: {res.stderr.strip()}", file=sys.stderr)
             return 1
-        print(out)
     return 0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--dest", required=True)
+    ap.add_argument("--per-page", type=int, default=24)
+    args = ap.parse_args()
+    root, dest = pathlib.Path(args.assets), pathlib.Path(args.dest)
+    status = write_pages(sorted(root.rglob("*.png")), root, dest, args.per_page,
+                         root.parent / "asset-work" / "fonts.conf")
+    for page in sorted(dest.glob("page-*.png")):
+        print(page)
+    return status
 
 
 if __name__ == "__main__":

@@ -384,9 +384,12 @@ Session::Result Session::seek(const Command& command) {
             if (GameObject* content = scroll->content.get(); content && isInside(r.object, *content))
                 view = scroll;
 
+    // seen where the view scrolls, not where its neighbouring pages are glimpsed beside it
     const auto onScreen = [&] {
         const Sight sight = look(scenes(), *object.get());
-        return sight.shown() && sight.visible->contains(object->transform().worldBounds().center());
+        const Vec2 centre = object->transform().worldBounds().center();
+        return sight.shown() && sight.visible->contains(centre) &&
+               (!view || view->windowBounds().contains(centre));
     };
     const std::string expected = selector.spelled + " on screen";
     if (onScreen()) return std::nullopt;
@@ -395,7 +398,7 @@ Session::Result Session::seek(const Command& command) {
                        r.object->path() + " off screen and in none"};
 
     for (int page = 0; page < SEEK_PAGE_LIMIT; ++page) {
-        const Rect window = view->transform().worldBounds();
+        const Rect window = view->windowBounds();
         const Vec2 centre = object->transform().worldBounds().center();
         // the content moves the other way from where the object lies
         std::string_view direction;

@@ -82,6 +82,10 @@ double ScrollRect::frameSeconds() {
     return clock ? clock->unscaledDeltaTime() : GameClock::FIXED_STEP;
 }
 
+Rect ScrollRect::scrollWindow(const Rect& view, const Rect&) const {
+    return view;
+}
+
 RectTransform* ScrollRect::contentTransform() const {
     GameObject* object = content.get();
     return object ? &object->transform() : nullptr;
@@ -89,9 +93,9 @@ RectTransform* ScrollRect::contentTransform() const {
 
 ScrollRect::Bounds ScrollRect::bounds() const {
     Bounds b;
-    b.view = transform().localRect();
     const RectTransform& ct = *contentTransform();
     b.content = boundsOf(transform().localToWorld().inverse() * ct.localToWorld(), ct.localRect());
+    b.view = scrollWindow(transform().localRect(), b.content);
     // Content smaller than the view sits where its pivot puts it, as if it filled the view.
     for (int i = 0; i < 2; ++i) {
         const float excess = axis(b.view.size(), i) - axis(b.content.size(), i);
@@ -128,6 +132,12 @@ void ScrollRect::moveContent(Vec2 viewDelta) {
 
 Vec2 ScrollRect::viewPoint(Vec2 canvasPosition) const {
     return transform().localToWorld().inverse().apply(canvasPosition);
+}
+
+Rect ScrollRect::windowBounds() const {
+    const Rect view = transform().localRect();
+    const Rect window = contentTransform() ? bounds().view : view;
+    return boundsOf(transform().localToWorld(), window);
 }
 
 Vec2 ScrollRect::normalizedPosition() const {

@@ -49,6 +49,9 @@ public:
             .field("onValueChanged", &ScrollRect::onValueChanged);
     }
 
+    // Where the content scrolls, on the canvas: the view's rectangle or the window a subclass
+    // narrows it to (scrollWindow); what lies outside it is only glimpsed.
+    Rect windowBounds() const;
     Vec2 normalizedPosition() const;
     // Moves the content there at once (values outside 0…1 go past the ends) and stops the
     // glide on each axis that moved.
@@ -79,6 +82,10 @@ public:
 protected:
     // This frame's duration in seconds (unscaled: a paused game still scrolls).
     static double frameSeconds();
+    // The part of the view's rectangle the content scrolls across, given the view's and the
+    // content's rectangles in the view's space: the whole view unless a subclass narrows it (a
+    // paging view on a screen wider than its pages). The view still draws and takes drags all over.
+    virtual Rect scrollWindow(const Rect& view, const Rect& content) const;
 
 private:
     struct Bounds {

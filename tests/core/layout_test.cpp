@@ -136,6 +136,31 @@ TEST_F(Paging, AFingerDragFollowsTheFingerThenTurnsThePage) {
     EXPECT_EQ(x(), 0.5f);
 }
 
+TEST(PagingWide, OnAViewWiderThanAPageEachPageRestsWholeInTheMiddle) {
+    // a tablet's canvas fitted by height: 1440 across, pages of 1080, 180 of the neighbours beside
+    ScreenGame game;
+    game.load(
+        R"({"objects": [{"name": "View", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [1440, 600]},
+      "components": [{"type": "Image"}, {"type": "RectMask"},
+                     {"type": "SnapScrollView", "content": "View/Content", "vertical": false}],
+      "children": [{"name": "Content", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [3240, 600]}}]}]})");
+    auto& view = game.component<SnapScrollView>("View");
+    const auto pageLeft = [&] { return game.object("View/Content").transform().worldBounds().min.x; };
+    game.frame();
+    EXPECT_FLOAT_EQ(pageLeft(), 180.0f) << "page 0 in the middle, the room's end beside it";
+    for (int page : {1, 2, 1}) {
+        view.ScrollTo(page, 0);
+        game.run(2.0);
+        EXPECT_NEAR(pageLeft(), 180.0f - 1080.0f * static_cast<float>(page), 0.01f) << "page " << page;
+        EXPECT_FALSE(view.isMoving()) << "rests there: the ends do not spring it back";
+    }
+    // a drag a quarter page to the left turns one page, however wide the view
+    game.drag({1000, 300}, {700, 300}, true, 6);
+    game.run(2.0);
+    EXPECT_EQ(view.hIndex, 2);
+    EXPECT_NEAR(pageLeft(), 180.0f - 2160.0f, 0.01f);
+}
+
 TEST(PagingVertical, EachAxisPagesByItsOwnPageCount) {
     ScreenGame game;
     game.load(R"({"objects": [{"name": "View", "rect": {"size": [1080, 600]},
