@@ -19,8 +19,7 @@
 namespace {
 
 // The tune's name: its file name without the folder.
-std::string clipName(const engine::AudioClip& clip) {
-    const std::string& path = clip.assetPath();
+std::string clipName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -72,8 +71,8 @@ void BgmManager::awake() {
         AudioSources.push_back(std::move(source));
     }
     // Every tune of the music folder. (The engine hears every source without a listener: none to add.)
-    for (const engine::AudioClip& clip : engine.clips().loadFolder(Const::PATH_BGM))
-        AudioClipDict.emplace(clipName(clip), clip);
+    for (std::string& path : engine.clips().listFolder(Const::PATH_BGM))
+        AudioClipDict.emplace(clipName(path), std::move(path));
 #ifdef CC_DEBUG_BUILD
     buildDebugOverlay();
 #endif
@@ -98,7 +97,7 @@ void BgmManager::Play(const std::string& name) {
         return;
     }
     // the tune keeps playing, also while it fades in
-    if (self->CurrentAudioSource && self->CurrentAudioSource->clip == tune->second) return;
+    if (self->CurrentAudioSource && self->CurrentAudioSource->clip.assetPath() == tune->second) return;
 
     self->stopFadeOut();
     self->stopFadeIn();
@@ -107,7 +106,7 @@ void BgmManager::Play(const std::string& name) {
     MusicSource* next = self->SubAudioSource();
     if (!next) return;
     self->CurrentAudioSource = next;
-    next->clip = tune->second;
+    next->clip = engine::Engine::current().clips().load(tune->second);
     const float delay = self->TimeToFade * (1.0f - self->CrossFadeRatio);
     self->fadeInSequence = engine::startSequence(
         *self, self->fadeIn(next, self->TimeToFade, next->source.volume(), self->TargetVolume, delay));
@@ -135,7 +134,7 @@ std::string BgmManager::currentTuneName() {
     const BgmManager* self = instance.get();
     const MusicSource* current = self ? self->CurrentAudioSource : nullptr;
     if (!current || !(current->source.isPlaying() || self->fadeInSequence.isRunning())) return "none";
-    return clipName(current->clip);
+    return clipName(current->clip.assetPath());
 }
 
 void BgmManager::stopFadeIn() {
@@ -237,7 +236,7 @@ void BgmManager::buildDebugOverlay() {
     for (float y : {30.0f, 50.0f, 70.0f})
         debugValueLabels.push_back(&label(overlay, "", 20.0f, y, 180.0f, 20.0f));
     float y = 100.0f;
-    for (const auto& [name, clip] : AudioClipDict) {
+    for (const auto& [name, path] : AudioClipDict) {
         button(
             overlay, "Play", 20.0f, y, 40.0f, "BgmManager.Play", [tune = name] { Play(tune); }, name);
         debugClipLabels.push_back(&label(overlay, "", 70.0f, y, 1000.0f, 20.0f));
@@ -270,8 +269,8 @@ void BgmManager::refreshDebugOverlay() {
         debugValueLabels[2]->setText("Crossfade Ratio : " + twoDecimals(CrossFadeRatio));
     }
     size_t i = 0;
-    for (const auto& [name, clip] : AudioClipDict) {
-        const bool current = CurrentAudioSource && CurrentAudioSource->clip == clip;
+    for (const auto& [name, path] : AudioClipDict) {
+        const bool current = CurrentAudioSource && CurrentAudioSource->clip.assetPath() == path;
         debugClipLabels[i++]->setText(std::string("[") + (current ? "X" : "_") + "] " + name);
     }
 }

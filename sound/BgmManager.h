@@ -74,7 +74,9 @@ public:
 
     MusicSource* CurrentAudioSource = nullptr;
     std::vector<std::unique_ptr<MusicSource>> AudioSources;
-    std::map<std::string, engine::AudioClip, std::less<>> AudioClipDict;
+    // The tunes by name, as asset paths: each is decoded when it first plays, so the title holds
+    // only its own tune.
+    std::map<std::string, std::string, std::less<>> AudioClipDict;
     engine::SequenceHandle fadeOutSequence;
     engine::SequenceHandle fadeInSequence;
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Builds the game's assets from the sources under assets/ into the folder the game loads.
 
-Steps: scenes are copied, the shipped fonts are copied, SVG art is rasterised to PNG with only
-those fonts visible, and sound recipes are synthesised and encoded to OGG Vorbis. Only outputs
+Steps: scenes are copied, the shipped fonts are cut to the characters of the game's texts (and
+checked to hold them all), SVG art is rasterised to PNG with only the listed fonts visible, and
+sound recipes are synthesised and encoded to OGG Vorbis. Only outputs
 whose source (or the tool that makes them) changed are rebuilt; outputs of removed sources are
 deleted. See assets/PIPELINE.md.
 """
@@ -16,7 +17,7 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from pipeline import steps  # noqa: E402
+from pipeline import steps, texts  # noqa: E402
 from pipeline.manifest import Manifest, hash_bytes  # noqa: E402
 
 
@@ -49,18 +50,19 @@ def main():
     manifest = Manifest(out)
     errors = []
 
-    font_jobs = steps.font_jobs(src, manifest, errors)
-    fonts_key = hash_bytes(*sorted(j.rel + j.key for j in font_jobs))
-    copy_jobs = list(steps.scene_jobs(src, manifest)) + font_jobs
-    art_jobs = list(steps.art_jobs(src, manifest, fonts_key))
-    sound_jobs = list(steps.sound_jobs(src, manifest))
+    fonts = steps.font_list(src, errors)
+    characters = texts.characters(src)
+    copy_jobs = list(steps.scene_jobs(src, manifest))
+    art_jobs = list(steps.art_jobs(src, manifest, steps.fonts_hash(fonts, manifest)))
+    # Fonts are cut in the worker processes with the sounds, the biggest first.
+    process_jobs = list(steps.font_jobs(fonts, characters, manifest)) + list(steps.sound_jobs(src, manifest))
     for path in steps.stray_sound_sources(src):
         errors.append(f"{path}: not a sound source (recipes are .sfx in stage/ and anime/, "
                       ".tune in bgm/, .inc in lib/)")
-    wanted = {j.rel: j for j in copy_jobs + art_jobs + sound_jobs}
-    if len(wanted) != len(copy_jobs) + len(art_jobs) + len(sound_jobs):
+    wanted = {j.rel: j for j in copy_jobs + art_jobs + process_jobs}
+    if len(wanted) != len(copy_jobs) + len(art_jobs) + len(process_jobs):
         seen = {}
-        for j in copy_jobs + art_jobs + sound_jobs:
+        for j in copy_jobs + art_jobs + process_jobs:
             if j.rel in seen:
                 errors.append(f"{j.source}: makes {j.rel}, which {seen[j.rel]} makes too")
             seen[j.rel] = j.source
@@ -94,13 +96,14 @@ def main():
             done(job, f"{job.source}: cannot copy: {e.strerror}")
 
     art_todo = [j for j in todo if j.step == "art"]
-    sound_todo = sorted((j for j in todo if j.step == "sound"), key=lambda j: -j.cost)
-    if art_todo or sound_todo:
-        conf = steps.fontconfig_file(work, out / "fonts")
+    process_todo = sorted((j for j in todo if j.step in ("font", "sound")), key=lambda j: -j.cost)
+    if art_todo or process_todo:
+        conf = steps.fontconfig_file(work, fonts)
         with cf.ThreadPoolExecutor(max_workers=args.jobs) as threads:
-            procs = cf.ProcessPoolExecutor(max_workers=min(args.jobs, len(sound_todo))) if sound_todo else None
+            procs = cf.ProcessPoolExecutor(max_workers=min(args.jobs, len(process_todo))) if process_todo else None
             try:
-                futures = {procs.submit(steps.run_sound, j, out): j for j in sound_todo} if procs else {}
+                futures = {(procs.submit(steps.run_font, j, out, characters) if j.step == "font"
+                            else procs.submit(steps.run_sound, j, out)): j for j in process_todo}
                 if art_todo:
                     steps.prepare_fonts(conf)
                     futures.update({threads.submit(steps.run_art, j, out, conf): j

@@ -37,6 +37,13 @@ AudioClip AudioClipCache::load(std::string_view assetPath) {
 }
 
 std::vector<AudioClip> AudioClipCache::loadFolder(std::string_view folder) {
+    std::vector<AudioClip> clips;
+    for (const auto& path : listFolder(folder))
+        clips.push_back(load(path));
+    return clips;
+}
+
+std::vector<std::string> AudioClipCache::listFolder(std::string_view folder) const {
     const std::string base = normalise(folder);
     std::vector<std::string> paths;
     std::error_code error;
@@ -47,10 +54,7 @@ std::vector<AudioClip> AudioClipCache::loadFolder(std::string_view folder) {
     }
     if (error) log::warn("sound folder not readable: " + (assetRoot_ / base).string());
     std::ranges::sort(paths);
-    std::vector<AudioClip> clips;
-    for (const auto& path : paths)
-        clips.push_back(load(path));
-    return clips;
+    return paths;
 }
 
 } // namespace engine

@@ -24,6 +24,8 @@ public:
     AudioClip load(std::string_view assetPath);
     // Every .ogg file under <assetRoot>/<folder>, however deep, in order of asset path.
     std::vector<AudioClip> loadFolder(std::string_view folder);
+    // The asset paths of those files, none decoded (a tune is decoded when it first plays).
+    std::vector<std::string> listFolder(std::string_view folder) const;
 
 private:
     AudioBackend& backend_;

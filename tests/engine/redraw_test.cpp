@@ -20,7 +20,8 @@ using namespace engine;
 namespace {
 
 // A stretched picture, a two-line label, a faded square half under a cover on a canvas of its own, and a
-// button at the bottom whose tap makes the change.
+// button at the bottom whose tap makes the change. The label's 角 is drawn differently by the
+// Japanese and the Chinese face, and is one of the game's characters, which the shipped font keeps.
 constexpr const char* SCENE = R"({"objects": [
   {"name": "Canvas", "rect": {"stretch": true}, "children": [
     {"name": "Background", "rect": {"stretch": true},
@@ -28,7 +29,7 @@ constexpr const char* SCENE = R"({"objects": [
     {"name": "Picture", "rect": {"pos": [0, 500], "size": [800, 300]},
      "components": [{"type": "Image", "sprite": "newimages/popitem/m05_key_POP"}]},
     {"name": "Label", "rect": {"pos": [0, 0], "size": [600, 400]},
-     "components": [{"type": "Text", "text": "骨 Redraw me, please, at once", "color": "#202020", "fontSize": 60},
+     "components": [{"type": "Text", "text": "角 Redraw me, please, at once", "color": "#202020", "fontSize": 60},
                     {"type": "Typewriter"}]},
     {"name": "Faded", "rect": {"pos": [0, -400], "size": [400, 200]},
      "components": [{"type": "Image", "color": "#C03030"}, {"type": "CanvasGroup"}]},
@@ -77,7 +78,10 @@ TEST(Redraw, ATapThatChangesWhatIsDrawnRedrawsAnIdleScreen) {
          }},
         {"a text", [](RedrawGame& g) { g.on<Text>("Label").setText("Changed"); }},
         {"a text key", [](RedrawGame& g) { g.on<Text>("Label").setTextKey("redraw_key"); }},
-        {"a font", [](RedrawGame& g) { g.on<Text>("Label").setFont("fonts/Comfortaa-Bold.ttf"); }},
+        {"a font",
+         [](RedrawGame& g) {
+             g.on<Text>("Label").setFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+         }},
         {"a font face", [](RedrawGame& g) { g.on<Text>("Label").setFontFace(2); }},
         {"a font size", [](RedrawGame& g) { g.on<Text>("Label").setFontSize(40); }},
         {"an alignment", [](RedrawGame& g) { g.on<Text>("Label").setAlign(TextAlign::Left); }},

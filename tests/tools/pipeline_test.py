@@ -10,7 +10,10 @@ TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools"
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(TOOLS))
 
+from pipeline import texts  # noqa: E402
 from synth import dsp, recipe, render, score  # noqa: E402
+
+COMFORTAA = pathlib.Path("/usr/share/fonts/truetype/comfortaa")
 
 
 def write_recipe(folder, name, text):
@@ -146,6 +149,54 @@ class IncrementalBuild(unittest.TestCase):
             self.assertEqual(code, 1)
             self.assertIn(f"{b}:4: 'q' is not a number", log)
             self.assertFalse((out / "Sound/SE/stage/s_b.ogg").exists())
+
+
+class ShippedFonts(unittest.TestCase):
+    """Fonts ship cut to the game's texts, keep their face numbers, and a character that a text
+    uses but its font lacks fails the build, naming the character and the file using it."""
+
+    def build(self, src, out):
+        return IncrementalBuild.build(self, src, out)
+
+    def test_texts_are_the_string_values_and_literals_not_keys_or_comments(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src = pathlib.Path(tmp) / "assets"
+            write_recipe(src, "text/t.json", '{"名前": {"Japanese": "猫", "list": ["犬"]}}')
+            write_recipe(tmp, "text/T.cpp", '// 鳥 in a comment\nauto a = "魚"; /* "虫" */ char c = \'"\';\n')
+            used = texts.characters(src)
+            self.assertTrue({"猫", "犬", "魚", "A", "~"} <= used.keys())
+            self.assertFalse({"名", "前", "鳥", "虫"} & used.keys())
+            self.assertEqual(used["魚"], str(pathlib.Path(tmp) / "text/T.cpp"))
+
+    def test_a_collection_keeps_its_first_faces_cut_and_a_missing_glyph_fails(self):
+        from fontTools.ttLib import TTCollection, TTFont
+        with tempfile.TemporaryDirectory() as tmp:
+            tmp = pathlib.Path(tmp)
+            src, out = tmp / "src", tmp / "out"
+            collection = TTCollection()
+            collection.fonts = [TTFont(COMFORTAA / name) for name in
+                                ("Comfortaa-Bold.ttf", "Comfortaa-Regular.ttf", "Comfortaa-Light.ttf")]
+            collection.save(tmp / "three.ttc")
+            write_recipe(src, "fonts/fonts.list", f"{tmp / 'three.ttc'} faces 2 texts\n")
+            write_recipe(src, "text/t.json", '{"a": "Café"}')
+            code, log = self.build(src, out)
+            self.assertEqual(code, 0, log)
+            shipped = TTCollection(out / "fonts/three.ttc")
+            self.assertEqual([f["name"].getDebugName(2) for f in shipped.fonts], ["Bold", "Regular"])
+            self.assertLess((out / "fonts/three.ttc").stat().st_size, (tmp / "three.ttc").stat().st_size / 2)
+            self.assertIn(ord("é"), shipped.fonts[1].getBestCmap())
+            self.assertNotIn(ord("ß"), shipped.fonts[1].getBestCmap())
+
+            write_recipe(src, "text/t.json", '{"a": "Café 猫"}')
+            code, log = self.build(src, out)
+            self.assertEqual(code, 1, log)
+            self.assertIn(f"fonts/three.ttc face 0 has no glyph for '猫' (U+732B), used in {src / 'text/t.json'}", log)
+            self.assertIn("face 1 has no glyph for '猫'", log)
+            self.assertFalse((out / "fonts/three.ttc").exists())
+
+            write_recipe(src, "fonts/fonts.list", f"{tmp / 'three.ttc'} faces 2\n")  # a font not for texts
+            code, log = self.build(src, out)
+            self.assertEqual(code, 0, log)
 
 
 if __name__ == "__main__":

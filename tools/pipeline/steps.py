@@ -22,7 +22,7 @@ SOUND_FOLDERS = {
 
 class Job:
     def __init__(self, step, source, rel, key, cost=1.0, kind=None):
-        self.step = step  # "copy", "art" or "sound"
+        self.step = step  # "copy", "font", "art" or "sound"
         self.source = source  # pathlib.Path
         self.rel = rel  # output path relative to the out dir, with "/" separators
         self.key = key
@@ -54,29 +54,66 @@ def scene_jobs(src, manifest):
             yield Job("copy", path, relative, hash_bytes(version, manifest.file_hash(path)))
 
 
-def font_list(src):
-    """The fonts the game ships: one system font path a line in assets/fonts/fonts.list."""
+class FontEntry:
+    """A line of assets/fonts/fonts.list: a system font file and what the game does with it."""
+
+    def __init__(self, path, listing, number, faces=None, pictures_only=False, draws_texts=False):
+        self.path, self.listing, self.number = path, listing, number
+        self.faces = faces  # a collection ships only its first `faces` faces
+        self.pictures_only = pictures_only  # only the pictures are drawn with it, at build time
+        self.draws_texts = draws_texts  # the game draws its texts with it: it must hold every character
+
+    def __str__(self):
+        return str(self.path)
+
+    def where(self):
+        return f"{self.listing}:{self.number}"
+
+
+def font_list(src, errors):
+    """The fonts of assets/fonts/fonts.list: a system font path a line, then its options
+    (`faces N`, `pictures`, `texts`)."""
     listing = src / "fonts" / "fonts.list"
     fonts = []
     if not listing.exists():
         return fonts
     for number, raw in enumerate(listing.read_text().splitlines(), 1):
-        line = raw.split("#", 1)[0].strip()
-        if line:
-            fonts.append((pathlib.Path(line), listing, number))
+        words = raw.split("#", 1)[0].split()
+        if not words:
+            continue
+        entry = FontEntry(pathlib.Path(words[0]), listing, number)
+        options = iter(words[1:])
+        for option in options:
+            if option == "faces" and (count := next(options, "")).isdigit() and int(count) > 0:
+                entry.faces = int(count)
+            elif option == "pictures":
+                entry.pictures_only = True
+            elif option == "texts":
+                entry.draws_texts = True
+            else:
+                errors.append(f"{entry.where()}: unknown font option '{option}' "
+                              "(faces N, pictures or texts)")
+        if not entry.path.exists():
+            errors.append(f"{entry.where()}: font {entry.path} is missing; "
+                          "install its package (tools/install-deps.sh)")
+            continue
+        fonts.append(entry)
     return fonts
 
 
-def font_jobs(src, manifest, errors):
-    version = code_hash("pipeline/steps.py")
-    jobs = []
-    for path, listing, number in font_list(src):
-        if not path.exists():
-            errors.append(f"{listing}:{number}: font {path} is missing; "
-                          "install its package (tools/install-deps.sh)")
-            continue
-        jobs.append(Job("copy", path, f"fonts/{path.name}", hash_bytes(version, manifest.file_hash(path))))
-    return jobs
+def fonts_hash(fonts, manifest):
+    """What the pictures' text depends on: the full font files they are drawn with."""
+    return hash_bytes(*sorted(f.path.name + manifest.file_hash(f.path) for f in fonts))
+
+
+def font_jobs(fonts, characters, manifest):
+    """The shipped fonts, each cut to the characters the game draws."""
+    version = hash_bytes(code_hash("pipeline/steps.py", "pipeline/fonts.py"), "".join(sorted(characters)))
+    for entry in fonts:
+        if not entry.pictures_only:
+            yield Job("font", entry, f"fonts/{entry.path.name}",
+                      hash_bytes(version, entry.faces, entry.draws_texts, manifest.file_hash(entry.path)),
+                      cost=entry.path.stat().st_size / 1000.0)
 
 
 def art_jobs(src, manifest, fonts_key):
@@ -119,13 +156,23 @@ def run_copy(job, out):
     os.replace(tmp, dest)
 
 
-def fontconfig_file(work, fonts_dir):
-    """A fonts.conf that knows only the fonts the game ships, so pictures render as the game does."""
-    work.mkdir(parents=True, exist_ok=True)
+def fontconfig_file(work, fonts):
+    """A fonts.conf that knows only the fonts of the font list, whole (the game's copies are cut
+    to the game's texts; a picture's text may use any character), so pictures render as the game
+    does and never with a font of the build machine."""
+    fonts_dir = work / "picture-fonts"
+    fonts_dir.mkdir(parents=True, exist_ok=True)
+    wanted = {f.path.name: f.path for f in fonts}
+    for link in fonts_dir.iterdir():
+        if link.name not in wanted or link.resolve() != wanted[link.name].resolve():
+            link.unlink()
+    for name, path in wanted.items():
+        if not (fonts_dir / name).exists():
+            (fonts_dir / name).symlink_to(path.resolve())
     conf = work / "fonts.conf"
     text = f"""<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<!-- Generated by tools/build_assets.py: pictures see only the fonts the game ships. -->
+<!-- Generated by tools/build_assets.py: pictures see only the listed fonts. -->
 <fontconfig>
   <dir>{fonts_dir.resolve()}</dir>
   <cachedir>{(work / "fontconfig-cache").resolve()}</cachedir>
@@ -174,6 +221,26 @@ def run_art(job, out, conf):
         detail = res.stderr.strip() or f"exit code {res.returncode}"
         return f"{job.source}: cannot rasterise: {detail}"
     os.replace(tmp, dest)
+    return None
+
+
+def run_font(job, out, characters):
+    """Runs in a worker process: cut the font, and for a font the game draws its texts with, prove
+    that every face kept holds every character. Returns an error text or None."""
+    import sys
+    sys.path.insert(0, str(TOOLS_DIR))
+    from pipeline import fonts
+    entry, dest = job.source, out / job.rel
+    dest.parent.mkdir(parents=True, exist_ok=True)
+    try:
+        fonts.write_subset(entry.path, dest, characters, entry.faces)
+    except Exception as e:  # fontTools raises many kinds for a file it cannot read
+        return f"{entry.where()}: cannot cut {entry.path}: {type(e).__name__}: {e}"
+    if entry.draws_texts:
+        problems = [f"{job.rel} face {face} has no glyph for '{ch}' (U+{ord(ch):04X}), used in {characters[ch]}"
+                    for face, lacking in fonts.missing_characters(dest, characters).items() for ch in lacking]
+        if problems:
+            return f"{entry.where()}: " + "; ".join(problems[:10]) + (" ..." if len(problems) > 10 else "")
     return None
 
 
