@@ -255,6 +255,9 @@ void StageAction::stopMusic() {
 // ---- the two ends ----
 
 void StageAction::stageClear(int clearImage, int stage) {
+    // a door tapped twice before the panel covers it must not clear (jingle, ad, play log) twice
+    if (hasCleared_) return;
+    hasCleared_ = true;
     if (ClearManager* clear = findClearManager()) clear->doClear(clearImage);
     StageManager::clearStage(stage);
 }

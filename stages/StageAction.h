@@ -152,6 +152,7 @@ protected:
 
     // ---- the two ends ----
     // The clear call pair: the clear panel for the clear image, then the stage recorded as cleared.
+    // Only the first call of a stage's life counts.
     void stageClear(int clearImage, int stage);
     // The bad end's sound, then its panel. The blocker is the caller's: most show it first.
     void gameOver(int endId, std::string_view sound);
@@ -195,6 +196,8 @@ protected:
     static void hideBanner();
 
 private:
+    bool hasCleared_ = false; // the clear has begun: nothing runs it again
+
     // Takes the "Manager" object (and its ItemManager) and the "ScrollView"'s paged view for
     // whatever the scene left unset.
     void findManagers();

@@ -130,6 +130,15 @@ TEST_F(Vocabulary, TimedEndsWaitThenShowTheirPanelAndLeaveTheBlockerToTheStage) 
     EXPECT_TRUE(game.shown("StageHud/clearPanel"));
 }
 
+TEST_F(Vocabulary, AStageClearsOnceThoughItsWayOutIsTakenTwice) {
+    stage->onTapExit(); // a quick double tap on a door whose clear follows after a moment
+    game.frame();
+    stage->onTapExit();
+    game.run(0.3);
+    EXPECT_TRUE(game.shown("StageHud/clearPanel"));
+    EXPECT_EQ(game.played("s_cl1"), 1) << "one jingle, one clear";
+}
+
 TEST_F(Vocabulary, ACancelledMoveStopsWhereItIsAndIsForgotten) {
     const float start = game.object("Canvas/locker").transform().localPosition().y;
     stage->onTapMove();
