@@ -11,9 +11,10 @@
 // Time, in frames of GameClock::FIXED_STEP:
 //   wait S         round(S × 60) frames
 //   start          SETTLE_FRAMES after the launch
-//   tap, tap-blocked   down, 1 frame, up, SETTLE_FRAMES            (3 frames)
+//   tap, tap-blocked, tap-at   down, 1 frame, up, SETTLE_FRAMES    (3 frames)
+//   hold-at P S    down, round(S × 60) frames (at least 1), up, SETTLE_FRAMES
 //   press          down, SETTLE_FRAMES;   release   up, SETTLE_FRAMES
-//   drag           down, 1 frame, one frame per step (steps of at most DRAG_STEP units, at least
+//   drag, drag-at  down, 1 frame, one frame per step (steps of at most DRAG_STEP units, at least
 //                  MIN_DRAG_STEPS), up, SETTLE_FRAMES
 //   swipe          down, SWIPE_STEPS moves a frame apart, up, SETTLE_FRAMES    (9 frames)
 //   seek           a swipe per page, then frames until the view stops moving
