@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,9 @@ std::string usage() {
            "  --screen WxH            simulate a phone screen of W x H pixels (e.g. 1080x2400; sides of\n"
            "                          120 to 8192, the longer at most 4 times the shorter)\n"
            "  --scene NAME            start straight in scene NAME (select, stage7, sp, ...)\n"
+           "  --monkey N              play N random inputs over every scene (always headless); on a fault\n"
+           "                          print the seed and a playscript that replays it, exit code 1\n"
+           "  --seed S                the monkey's seed, a whole number (default 1)\n"
            "  --fullscreen            start in fullscreen (F11 toggles it)\n"
            "  --quiet                 switch the log's chatter off (warnings and errors still show)\n"
            "  --help                  show this help\n"
@@ -113,6 +117,21 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             std::pair<int, int> size;
             if (!parseScreen(v, size, error)) return false;
             options.screen = size;
+        } else if (arg == "--monkey" || arg == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            errno = 0;
+            const long long number = std::strtoll(v.c_str(), &end, 10);
+            const long long most = arg == "--seed" ? 0xFFFFFFFFLL : 1'000'000'000'000LL;
+            if (v.empty() || *end || errno == ERANGE || number < 0 || number > most) {
+                error =
+                    arg + " needs a whole number from 0 to " + std::to_string(most) + ", got \"" + v + "\"";
+                return false;
+            }
+            if (arg == "--monkey")
+                options.monkeyInputs = number;
+            else
+                options.monkeySeed = static_cast<std::uint32_t>(number);
         } else if (arg == "--scene") {
             if (!value(v)) return false;
             options.scene = v;

@@ -1,6 +1,7 @@
 // The command line of the game.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct AppOptions {
     std::optional<bool> network;
     std::optional<std::pair<int, int>> screen; // a phone screen to simulate, in pixels
     std::optional<std::string> scene;          // start straight in this scene
+    std::optional<std::int64_t> monkeyInputs;  // run the monkey with this many inputs
+    std::uint32_t monkeySeed = 1;
     bool fullscreen = false;
     bool quietLog = false;
     bool showHelp = false;

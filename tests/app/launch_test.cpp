@@ -1,61 +1,15 @@
 // The game's command line, run as a player or a tester runs it: a scene that cannot be opened is
 // reported with the loader's reason and a failing exit code, never as a quiet success.
+#include "tests/support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output; // standard output and standard error
-};
-
-GameRun runGame(const std::string& arguments) {
-    const std::string command = std::string(CC_GAME_BINARY) + " " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
-        run.output.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// The built assets, with one more scene: stage 1 with a field its script does not have.
-struct Assets {
-    fs::path root = fs::temp_directory_path() / ("cc-launch-test-" + std::to_string(getpid()));
-
-    Assets() {
-        fs::remove_all(root);
-        fs::create_directories(root / "scenes");
-        const fs::path built = CC_ASSET_DIR;
-        for (const auto& entry : fs::directory_iterator(built))
-            if (entry.path().filename() != "scenes")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(built / "scenes"))
-            fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
-        std::ifstream in(built / "scenes" / "stage1.json");
-        std::string stage((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string manager = "{\"type\": \"Stage1Action\"";
-        const size_t at = stage.find(manager);
-        if (at != std::string::npos) stage.insert(at + manager.size(), ", \"doorOpenSpeed\": 2");
-        std::ofstream(root / "scenes" / "stage1broken.json") << stage;
-    }
-    ~Assets() { fs::remove_all(root); }
-};
 
 TEST(CommandLine, ASceneThatDoesNotLoadIsReportedWithTheLoadersReasonAndFails) {
     Assets assets;
