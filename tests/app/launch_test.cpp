@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -75,6 +77,42 @@ TEST(CommandLine, AbsurdScreenSizesAndTimesAreRefused) {
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << " printed:\n" << run.output;
     }
+}
+
+// The real game launched on a store damaged in each way a disk or a tester leaves it: it plays all
+// the same and its log says what became of the store.
+TEST(CommandLine, ADamagedStoreNeitherStopsTheGameNorGoesUnmentioned) {
+    const fs::path data = fs::temp_directory_path() / ("cc-launch-test-store-" + std::to_string(getpid()));
+    const fs::path script = data.string() + ".play";
+    // the select screen writes to the store as it opens
+    std::ofstream(script) << "start select\nwait 2\nexpect scene select\n";
+    const struct {
+        std::string damage;
+        std::function<void(const fs::path& store)> make;
+        std::string says;
+    } cases[] = {
+        {"random bytes",
+         [](const fs::path& store) { std::ofstream(store) << std::string(5000, '\x5a') << "\x01\xff"; },
+         "was unreadable"},
+        {"a folder in its place", [](const fs::path& store) { fs::create_directories(store / "inside"); },
+         "keeping progress in memory only"},
+        {"an index file that cannot be made",
+         [](const fs::path& store) {
+             std::ofstream(store) << "";
+             fs::create_directories(fs::path(store) += "-shm");
+         },
+         "could not save to"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        c.make(data / "progress.db");
+        const GameRun run = runGame("--headless --data-dir " + data.string() + " --play " + script.string());
+        EXPECT_EQ(run.exitCode, 0) << c.damage << " printed:\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.damage << " printed:\n" << run.output;
+    }
+    fs::remove_all(data);
+    fs::remove(script);
 }
 
 } // namespace
