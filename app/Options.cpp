@@ -39,6 +39,7 @@ std::string usage() {
            "  --headless              run without a window or sound device, in fixed 1/60 s steps\n"
            "  --play FILE             run a playscript (repeatable); exit code 0 when every expectation "
            "held\n"
+           "  --trace                 with --play, print FILE:LINE: done as each line ends\n"
            "  --data-dir DIR          keep progress, the log and shared pictures in DIR\n"
            "  --assets DIR            load the game's assets from DIR (default: assets beside the binary)\n"
            "  --screenshot FILE       write the screen to FILE (PNG) after --screenshot-at seconds, then "
@@ -75,6 +76,8 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             options.headless = true;
         else if (arg == "--fullscreen")
             options.fullscreen = true;
+        else if (arg == "--trace")
+            options.trace = true;
         else if (arg == "--quiet")
             options.quietLog = true;
         else if (arg == "--help" || arg == "-h")

@@ -10,6 +10,7 @@
 struct AppOptions {
     bool headless = false;
     std::vector<std::filesystem::path> playscripts;
+    bool trace = false; // print each playscript line as it ends
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetRoot;
     std::optional<std::filesystem::path> screenshot;

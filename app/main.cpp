@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         playOptions.assetRoot = assetRoot;
         playOptions.dataDir = options.dataDir;
         playOptions.headless = options.headless;
+        playOptions.trace = options.trace;
         if (options.screen)
             playOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
         return engine::runPlayscripts(options.playscripts, playOptions, game);

@@ -54,6 +54,7 @@ int runFile(const std::filesystem::path& file, const PlayscriptOptions& options,
                 << failure->found << std::endl;
             return PLAYSCRIPT_FAILED;
         }
+        if (options.trace) out << label << ":" << command.line << ": done" << std::endl;
     }
     out << label << ": passed" << std::endl;
     return PLAYSCRIPT_PASSED;

@@ -101,6 +101,11 @@ PlayscriptSession::PlayscriptSession(const PlayscriptOptions& options, Playscrip
     game_.adService().setFillAvailable(true);
 }
 
+void PlayscriptSession::BothAnalytics::sendEvent(const std::string& name, const nlohmann::json& fields) {
+    for (Analytics* analytics : to)
+        analytics->sendEvent(name, fields);
+}
+
 PlayscriptSession::~PlayscriptSession() {
     engine_.reset();
     game_.adService().reset();
@@ -155,6 +160,11 @@ PlayscriptSession::Result PlayscriptSession::start(const Command& command) {
     engineOptions.screen = options_.screen;
     Platform services = platform_.services();
     services.ads = &game_.adService();
+    // as the app does at launch: the events file opened afresh (and a line a kill cut short cut off)
+    analyticsFile_.reset();
+    analyticsFile_ = std::make_unique<JsonLinesAnalytics>(dataDir_ / "analytics.jsonl");
+    analytics_.to = {&platform_, analyticsFile_.get()};
+    services.analytics = &analytics_;
     try {
         engine_ = std::make_unique<Engine>(engineOptions, services);
     } catch (const std::exception& e) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/FakePlatform.h"
 #include "engine/playscript/PlayscriptParser.h"
 #include "engine/playscript/PlayscriptRunner.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -76,10 +78,18 @@ private:
     Result expectShared(const Command& command);
     Result screenshot(const Command& command);
 
+    // Events reach the fake (for `expect event`) and the data folder's file, as the game writes it.
+    struct BothAnalytics final : Analytics {
+        std::array<Analytics*, 2> to{};
+        void sendEvent(const std::string& name, const nlohmann::json& fields) override;
+    };
+
     const PlayscriptOptions& options_;
     PlayscriptGame& game_;
     std::filesystem::path dataDir_;
     FakePlatform platform_;
+    std::unique_ptr<JsonLinesAnalytics> analyticsFile_;
+    BothAnalytics analytics_;
     std::unique_ptr<Engine> engine_;
 
     // for the next launch
