@@ -35,6 +35,10 @@ void SpAction::awake() {
         if (engine::GameObject* object = engine::Engine::current().scenes().find("MapManager"))
             mapManager = engine::ComponentHandle<MapManager>(object->getComponent<MapManager>());
     if (!mapManager) engine::log::error("SpAction: no MapManager in the scene; the player cannot move");
+    if (!spBattle) spBattle = engine::ComponentHandle<SPBattle>(gameObject().getComponent<SPBattle>());
+    if (!spMenuManager)
+        spMenuManager = engine::ComponentHandle<SPMenuManager>(gameObject().getComponent<SPMenuManager>());
+    if (spBattle) spBattle->setExit(this);
     BgmManager::Play(std::string(SEConst::BGM_SP));
 }
 
@@ -119,6 +123,7 @@ void SpAction::onPushStart() {
     menuPanel->show();
     menuKeys->show();
     moveKeys->hide();
+    if (spMenuManager) spMenuManager->setStartUpImage();
 }
 
 void SpAction::FadeOutEnding() {
@@ -307,6 +312,9 @@ engine::Sequence SpAction::onIntoBattle() {
     playSE(SEConst::s_SP_start);
     co_await FadeToBattle();
     battleUI->show();
+    moveKeys->hide();
+    battleKeys->show();
+    if (spBattle) spBattle->onInit();
     BgmManager::Play(std::string(SEConst::BGM_BATTLE));
     co_await fadeBlocker(1.0f, 0.0f, 1.5);
     gameOverlap->hide();
@@ -322,6 +330,8 @@ engine::Sequence SpAction::returnFromBattle() {
     co_await fadeBlocker(0.0f, 1.0f, 1.0);
     jumpWorld(5, 11); // from the battle cell to (36, 18)
     battleUI->hide();
+    battleKeys->hide();
+    moveKeys->show();
     co_await FadeBackDungeon(2.0);
     BgmManager::Play(std::string(SEConst::BGM_SP));
 }

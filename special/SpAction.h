@@ -12,6 +12,8 @@
 #include "engine/ui/AnimationPlayer.h"
 #include "special/BattleExit.h"
 #include "special/MapManager.h"
+#include "special/SPBattle.h"
+#include "special/SPMenuManager.h"
 
 #include <array>
 #include <optional>
@@ -67,11 +69,15 @@ public:
     ENGINE_FIELD(engine::ObjectHandle, menuPanel);
     ENGINE_FIELD(engine::ObjectHandle, menuKeys);
     ENGINE_FIELD(engine::ObjectHandle, moveKeys);
+    ENGINE_FIELD(engine::ObjectHandle, battleKeys); // the same pad bound to the battle, shown during it
     ENGINE_FIELD(engine::ObjectHandle, battleUI);
     ENGINE_FIELD(engine::ObjectHandle, clearPanel);
     ENGINE_FIELD(engine::ObjectHandle, successImg1);
     ENGINE_FIELD(engine::ObjectHandle, successImg2);
     ENGINE_FIELD(engine::ObjectHandle, buttonNext);
+    // the battle and the menu, taken from the script's own object (the "Manager") when left out
+    ENGINE_OPTIONAL_FIELD(engine::ComponentHandle<SPBattle>, spBattle);
+    ENGINE_OPTIONAL_FIELD(engine::ComponentHandle<SPMenuManager>, spMenuManager);
 
     static void describe(engine::TypeBuilder<SpAction>& t) { t.required("friend", &SpAction::friendObject); }
 
