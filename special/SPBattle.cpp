@@ -93,14 +93,20 @@ void SPBattle::onInit() {
 
 // ---- the pad ----
 
-void SPBattle::onPushOK() {
-    if (isLost) return onLostBattle();
-    if (isMsgWait) return;
-    if (isEnemyTurn) {
-        doEnemyTurn();
-        RefreshAllWindows();
-        return;
+bool SPBattle::takenBeforeThePlayersTurn() {
+    if (isLost) {
+        onLostBattle();
+        return true;
     }
+    if (isMsgWait) return true;
+    if (!isEnemyTurn) return false;
+    doEnemyTurn();
+    RefreshAllWindows();
+    return true;
+}
+
+void SPBattle::onPushOK() {
+    if (takenBeforeThePlayersTurn()) return;
     playSE(SEConst::s_SP_OK);
     const BattleWindow shown = _battleWindowState;
     switch (shown) {
@@ -120,13 +126,7 @@ void SPBattle::onPushOK() {
 }
 
 void SPBattle::onPushCancel() {
-    if (isLost) return onLostBattle();
-    if (isMsgWait) return;
-    if (isEnemyTurn) {
-        doEnemyTurn();
-        RefreshAllWindows();
-        return;
-    }
+    if (takenBeforeThePlayersTurn()) return;
     const BattleWindow shown = _battleWindowState;
     if (shown == BattleWindow::SUBCOMMAND)
         _battleWindowState = BattleWindow::COMMAND;
@@ -138,27 +138,22 @@ void SPBattle::onPushCancel() {
 }
 
 void SPBattle::onPushKeyUp() {
-    if (_battleWindowState == BattleWindow::COMMAND) {
-        playSE(SEConst::s_SP_cursor);
-        setCommandPos(_commandPos - 1);
-        RefreshAllWindows();
-    } else if (_battleWindowState == BattleWindow::SUBCOMMAND && _commandPos == COMMAND_WORK) {
-        playSE(SEConst::s_SP_cursor);
-        setSubCommandPos(_subCommandPos - 1);
-        RefreshAllWindows();
-    }
+    moveCursor(-1);
 }
 
 void SPBattle::onPushKeyDown() {
-    if (_battleWindowState == BattleWindow::COMMAND) {
-        playSE(SEConst::s_SP_cursor);
-        setCommandPos(_commandPos + 1);
-        RefreshAllWindows();
-    } else if (_battleWindowState == BattleWindow::SUBCOMMAND && _commandPos == COMMAND_WORK) {
-        playSE(SEConst::s_SP_cursor);
-        setSubCommandPos(_subCommandPos + 1);
-        RefreshAllWindows();
-    }
+    moveCursor(+1);
+}
+
+void SPBattle::moveCursor(int step) {
+    if (_battleWindowState == BattleWindow::COMMAND)
+        setCommandPos(_commandPos + step);
+    else if (_battleWindowState == BattleWindow::SUBCOMMAND && _commandPos == COMMAND_WORK)
+        setSubCommandPos(_subCommandPos + step);
+    else
+        return; // a message shows, or the drink's single line
+    playSE(SEConst::s_SP_cursor);
+    RefreshAllWindows();
 }
 
 // ---- state ----
@@ -186,27 +181,29 @@ void SPBattle::setMental(int mental) {
 // ---- the looks ----
 
 void SPBattle::showFullMentalImage() {
-    imgStatus->setSprite(
-        byLang(fullMentalStatus, fullMentalStatus_EN, fullMentalStatus_KO, fullMentalStatus_ZH));
-    imgMsg->setSprite(fullwMentalMsg);
-    imgCommand->setSprite(fullMentalCom1);
-    imgSubCommand->setSprite(fullMentalCom2);
-    applyColor(FULL_MENTAL_COLOR);
+    applyLook(byLang(fullMentalStatus, fullMentalStatus_EN, fullMentalStatus_KO, fullMentalStatus_ZH),
+              fullwMentalMsg, &fullMentalCom1, &fullMentalCom2, FULL_MENTAL_COLOR);
 }
 
 void SPBattle::showLowMentalImage() {
-    imgStatus->setSprite(byLang(lowMentalStatus, lowMentalStatus_EN, lowMentalStatus_KO, lowMentalStatus_ZH));
-    imgMsg->setSprite(lowMentalMsg);
-    imgCommand->setSprite(lowMentalCom1);
-    imgSubCommand->setSprite(lowMentalCom2);
-    applyColor(LOW_MENTAL_COLOR);
+    applyLook(byLang(lowMentalStatus, lowMentalStatus_EN, lowMentalStatus_KO, lowMentalStatus_ZH),
+              lowMentalMsg, &lowMentalCom1, &lowMentalCom2, LOW_MENTAL_COLOR);
 }
 
 void SPBattle::showNoMentalImage() {
     // the command frames keep the low look: they no longer show once the battle is lost
-    imgStatus->setSprite(byLang(noMentalStatus, noMentalStatus_EN, noMentalStatus_KO, noMentalStatus_ZH));
-    imgMsg->setSprite(noMentalMsg);
-    applyColor(NO_MENTAL_COLOR);
+    applyLook(byLang(noMentalStatus, noMentalStatus_EN, noMentalStatus_KO, noMentalStatus_ZH), noMentalMsg,
+              nullptr, nullptr, NO_MENTAL_COLOR);
+}
+
+void SPBattle::applyLook(const engine::Sprite& status, const engine::Sprite& msg,
+                         const engine::Sprite* command, const engine::Sprite* subCommand,
+                         engine::Color color) {
+    imgStatus->setSprite(status);
+    imgMsg->setSprite(msg);
+    if (command) imgCommand->setSprite(*command);
+    if (subCommand) imgSubCommand->setSprite(*subCommand);
+    applyColor(color);
 }
 
 void SPBattle::applyColor(engine::Color color) {

@@ -127,9 +127,15 @@ private:
     void showFullMentalImage();
     void showLowMentalImage();
     void showNoMentalImage();
+    // a null command frame is left as it is
+    void applyLook(const engine::Sprite& status, const engine::Sprite& msg, const engine::Sprite* command,
+                   const engine::Sprite* subCommand, engine::Color color);
     void applyColor(engine::Color color);
 
     // input
+    // A lost battle, a refresh still running or the company's turn take confirm and cancel first.
+    bool takenBeforeThePlayersTurn();
+    void moveCursor(int step);
     void doCommand();
     void doSubCommand(BattleWindow shown, bool isCancel);
     void setEscapeMsg();

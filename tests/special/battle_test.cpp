@@ -166,6 +166,31 @@ TEST(Battle, KeySequencesLeadToTheirWindowsCursorsAndMental) {
     }
 }
 
+TEST(Battle, EachKeyPlaysItsSound) {
+    const struct {
+        const char* what;
+        std::string keys;
+        int ok, cursor, escape, damage;
+    } cases[] = {
+        {"a confirm", "A", 1, 0, 0, 0},
+        {"a cancel is silent", "B", 0, 0, 0, 0},
+        {"the cursor", "ADU", 1, 2, 0, 0},
+        {"an action rings 0.1 s after it, its damage when shown", "AAAA", 4, 0, 1, 1},
+        {"the company's confirms are silent; its attack rings", "AAAAAA", 4, 0, 2, 1},
+        {"the company's damage", "AAAAAAA", 4, 0, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle game;
+        game.forgetSounds();
+        game.keys(c.keys);
+        EXPECT_EQ(game.played("s_SP_OK"), c.ok);
+        EXPECT_EQ(game.played("s_SP_cursor"), c.cursor);
+        EXPECT_EQ(game.played("s_SP_escape"), c.escape);
+        EXPECT_EQ(game.played("s_SP_damage"), c.damage);
+    }
+}
+
 TEST(Battle, TheCursorShowsOnlyOnTheChosenLine) {
     Battle game;
     game.keys("AD");
