@@ -18,8 +18,7 @@ using sp_test::SpTestGame;
 // short wait so the next press is taken; every message shown is kept.
 struct Battle : SpTestGame {
     explicit Battle(const std::string& language = "Japanese") : SpTestGame(language) {
-        battle().onInit();
-        at("SpBattleUI/battleUI").show();
+        battle().onInit(); // shows the battle too
     }
 
     void keys(const std::string& presses) {
