@@ -89,6 +89,7 @@ void SPBattle::onInit() {
         showOnly(*arrows, -1);
     _battleWindowState = BattleWindow::MSG;
     showWindows(true, false, false);
+    setShown(battleUI, true); // a fight is never fought unseen
 }
 
 // ---- the pad ----

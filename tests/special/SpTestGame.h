@@ -35,7 +35,8 @@ inline const char* const SP_SCENE = R"({"objects": [
   ]},
   {"name": "moveKeys", "rect": {"size": [0, 0]}},
   {"prefab": "SpBattleUI", "name": "SpBattleUI"},
-  {"prefab": "SpMenu", "name": "SpMenu"}
+  {"prefab": "SpMenu", "name": "SpMenu"},
+  {"prefab": "StageTitleFade", "name": "StageTitleFade"}
 ]})";
 
 class SpTestGame : public test_support::TestGame {
@@ -49,6 +50,7 @@ public:
         start(setup);
         engine::Localization::instance().setCurrentLanguage(language);
         writeScene("sp", SP_SCENE);
+        writeScene("select", R"({"objects": []})");
         open("sp");
         battle().setExit(&exit);
     }

@@ -3,6 +3,8 @@
 #include "SpTestGame.h"
 
 #include "core/ItemManager.h"
+#include "text/LangTexts.h"
+#include "text/SpecialStageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,7 @@ using sp_test::SpTestGame;
 // short wait so the next press is taken; every message shown is kept.
 struct Battle : SpTestGame {
     explicit Battle(const std::string& language = "Japanese") : SpTestGame(language) {
-        battle().onInit();
-        at("SpBattleUI/battleUI").show();
+        battle().onInit(); // shows the battle too
     }
 
     void keys(const std::string& presses) {
@@ -283,6 +284,40 @@ TEST(Battle, EachLanguageTakesItsOwnArrowsFontSizeAndPictures) {
         EXPECT_FALSE(game.arrowShown(c.unused, 2));
         const engine::GameObject* arrow = game.object(c.arrows).findChild("Arrow3");
         EXPECT_EQ(arrow->getComponent<engine::Image>()->getColor(), LOW);
+    }
+}
+
+TEST(Battle, EveryLineFitsItsWindowInEveryLanguage) {
+    Battle game;
+    const engine::Vec2 msgBox = game.object("MsgText").transform().size();
+    const engine::Vec2 subBox = game.object("SubCommandText").transform().size();
+    const int msgSize = game.component<engine::Text>("MsgText").getFontSize();
+    const int subSize = game.component<engine::Text>("SubCommandText").getFontSize();
+    for (const std::string language : {"Japanese", "English", "Korean", "Chinese"}) {
+        const LangTexts& texts = langTexts(language);
+        const BattleTexts& lines = SpecialStageTexts::battleTexts(language);
+        std::vector<std::string> messages = {std::string(lines.battleStart),
+                                             std::string(lines.attack),
+                                             std::string(texts.MSG_WORK1),
+                                             std::string(texts.MSG_WORK2),
+                                             std::string(texts.MSG_ITEM),
+                                             std::string(texts.MSG_ESCAPE),
+                                             std::string(texts.BATTLE_LOSE),
+                                             SpecialStageTexts::selfDamageMsg(language, 120),
+                                             SpecialStageTexts::enemyDamageMsg(language, 120)};
+        messages.insert(messages.end(), texts.ESCAPE_BOSS_MSG.begin(), texts.ESCAPE_BOSS_MSG.end());
+        messages.insert(messages.end(), texts.ENEMY_MSG.begin(), texts.ENEMY_MSG.end());
+        for (const std::string& message : messages) {
+            const engine::CanvasSize taken = game.measure("MsgText", message, msgSize, language);
+            EXPECT_LE(taken.width, msgBox.x) << language << ": " << message;
+            EXPECT_LE(taken.height, msgBox.y) << language << ": " << message;
+        }
+        for (std::string_view subCommands : {texts.MSG_CMD1, texts.MSG_CMD2}) {
+            const engine::CanvasSize taken =
+                game.measure("SubCommandText", std::string(subCommands), subSize, language);
+            EXPECT_LE(taken.width, subBox.x) << language << ": " << subCommands;
+            EXPECT_LE(taken.height, subBox.y) << language << ": " << subCommands;
+        }
     }
 }
 

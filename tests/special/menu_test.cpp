@@ -2,6 +2,7 @@
 // unlock and language, the retry box, the sound switch with the dungeon's tune, and closing.
 #include "SpTestGame.h"
 
+#include "engine/ui/Button.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 #include "text/Const.h"
@@ -93,6 +94,23 @@ TEST(SpMenu, TheRetryEntryOpensAndClosesItsBox) {
     EXPECT_FALSE(game.object("retryContent").activeSelf());
     game.menu().onTapRetry();
     EXPECT_TRUE(game.menu().IsShowedRetry());
+}
+
+TEST(SpMenu, TheRetryBoxLeavesForTheSelectScreenOrTheStageFromItsTitle) {
+    for (const std::string button : {"ButtonSelectSP", "ButtonRetrySP"}) {
+        SCOPED_TRACE(button);
+        Menu game;
+        game.menu().onTapRetry();
+        game.component<engine::Button>(button).tap();
+        game.run(4.0);
+        if (button == "ButtonSelectSP") {
+            EXPECT_EQ(game.sceneName(), "select");
+        } else {
+            // the stage's own scene again, afresh: its retry box closed
+            EXPECT_EQ(game.sceneName(), "sp");
+            EXPECT_FALSE(game.menu().IsShowedRetry());
+        }
+    }
 }
 
 TEST(SpMenu, SwitchingSoundBackOnStartsTheDungeonsTune) {
