@@ -39,7 +39,8 @@ std::string GamePlayscripts::homeScene() const {
 }
 
 std::vector<std::string> GamePlayscripts::wayHomeHandlers() const {
-    // the panels first (an ad, a pop-up, the hint), then the ways out of a stage and the screens
+    // the panels first (an ad, a pop-up, the hint), then the ways out of a stage, of the special
+    // stage (its menu, the retry box's select button) and of the screens
     return {std::string(HouseAdService::CLOSE_HANDLER),
             "onTapItemGetOk",
             "HintManager.onCloseHint",
@@ -47,6 +48,9 @@ std::vector<std::string> GamePlayscripts::wayHomeHandlers() const {
             "GameOverManager.OnTapOtherStage",
             "MenuManager.onTapOther",
             "MenuManager.onOpenMenu",
+            "GameOverManager.OnTapOtherStageFromMenu",
+            "SPMenuManager.onTapRetry",
+            "SpAction.onPushStart",
             "TitleManager.OnTapCancel",
             "TitleManager.onTapStart",
             "ItemLibraryManager.onTapHome",

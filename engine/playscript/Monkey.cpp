@@ -40,7 +40,8 @@ constexpr size_t RECENT_ERRORS_SHOWN = 10;
 constexpr std::string_view LANGUAGES[] = {"Japanese",           "English", "Korean", "ChineseSimplified",
                                           "ChineseTraditional", "French"};
 constexpr std::string_view DIRECTIONS[] = {"left", "right", "up", "down"};
-constexpr std::string_view OTHER_KEYS[] = {"escape", "up", "down", "left", "right", "a", "b", "enter"};
+constexpr std::string_view OTHER_KEYS[] = {"escape", "up", "down",  "left",  "right",
+                                           "a",      "b",  "enter", "space", "backspace"};
 // Words in a handler's name that mark a button that closes something or leaves a screen.
 constexpr std::string_view LEAVING_WORDS[] = {"Close", "Back",   "Home", "Select", "Other",    "Exit",
                                               "Quit",  "Cancel", "Ok",   "OK",     "Continue", "Return"};

@@ -49,6 +49,7 @@ enum class Verb {
     ExpectShown,
     ExpectHidden,
     ExpectText,
+    ExpectField,
     ExpectSound,
     ExpectNoSound,
     ExpectMusic,

@@ -71,6 +71,7 @@ private:
     // ---- checking ----
     Result expectShown(const Command& command, bool shown);
     Result expectText(const Command& command);
+    Result expectField(const Command& command);
     Result expectSound(const Command& command, bool played);
     Result expectPicture(const Command& command);
     Result expectEvent(const Command& command);

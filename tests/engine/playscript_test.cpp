@@ -188,7 +188,7 @@ TEST(PlayscriptParser, NamesTheFirstLineItCannotRead) {
         {"start\ntap-at 5,x\n", 2, "not a point"},
         {"start\ntap-at 5,nan\n", 2, "not a point"},
         {"start\ndrag-at 1,2 3,4\n", 2, "expected \"to\""},
-        {"start\nkey space\n", 2, "not one of escape|"},
+        {"start\nkey tab\n", 2, "not one of escape|"},
         {"start\nexpect ad popup\n", 2, "not one of banner|"},
         {"start\ntap Panel//Ok\n", 2, "missing"},
         {"start\nexpect text A \"open\n", 2, "no closing quote"},
