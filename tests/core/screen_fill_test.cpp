@@ -2,6 +2,7 @@
 // tablet: the art must reach every edge of the screen. Whatever lies behind the art (the clear
 // colour, a scroll view's own colour, the title's backdrop) is painted a colour no picture uses, so
 // a flat band or bar where the art stops short shows up as that colour on the screen's edge.
+#include "../support/StageScenes.h"
 #include "../support/TestGame.h"
 #include "core/SnapScrollView.h"
 #include "engine/render/Renderer.h"
@@ -17,20 +18,14 @@ namespace {
 
 constexpr engine::Color BEHIND{1.0f, 0.0f, 1.0f, 1.0f}; // magenta: in no picture of the game
 
-struct Shape {
-    const char* name;
-    engine::PixelSize screen;
-};
+using test_support::Shape;
+using test_support::stageScenes;
 constexpr Shape SHAPES[] = {{"tall", {1080, 2400}}, {"tablet", {1536, 2048}}};
 
 class FillGame : public test_support::TestGame {
 public:
     explicit FillGame(engine::PixelSize screen) {
-        test_support::Setup setup;
-        setup.builtAssets = true;
-        setup.screen = screen;
-        setup.drawFrames = false; // only the screenshots draw
-        start(setup);
+        start(test_support::onScreen(screen)); // only the screenshots draw
         engine().renderer().setClearColor(BEHIND);
     }
 
@@ -65,17 +60,6 @@ public:
         return bare;
     }
 };
-
-std::vector<std::string> stageScenes() {
-    std::vector<std::string> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(CC_ASSET_DIR) / "scenes"))
-        if (const std::string name = entry.path().stem().string();
-            name.starts_with("stage") && entry.path().extension() == ".json")
-            names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string firstOf(const std::vector<std::string>& places) {
     return places.empty()
