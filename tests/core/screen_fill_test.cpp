@@ -1,5 +1,5 @@
-// Screenshots of every stage's room (each of its pages) and of the title on the tall phone and the
-// tablet: the art must reach every edge of the screen. Whatever lies behind the art (the clear
+// Screenshots of every stage's room (each of its pages), the title and the ending on the tall phone
+// and the tablet: the art must reach every edge of the screen. Whatever lies behind the art (the clear
 // colour, a scroll view's own colour, the title's backdrop) is painted a colour no picture uses, so
 // a flat band or bar where the art stops short shows up as that colour on the screen's edge.
 #include "../support/StageScenes.h"
@@ -92,13 +92,15 @@ TEST_P(ScreenFill, EveryPageOfEveryRoomReachesTheScreensEdges) {
     }
 }
 
-TEST_P(ScreenFill, TheTitlePictureReachesTheScreensEdges) {
-    FillGame game(GetParam().screen);
-    game.open("title");
-    game.expose({"Canvas/Backdrop"}, {});
-    const std::vector<std::string> bare = game.barePlaces();
-    EXPECT_TRUE(bare.empty()) << GetParam().name << ": the title picture stops short of the screen's "
-                              << firstOf(bare);
+TEST_P(ScreenFill, TheTitleAndEndingPicturesReachTheScreensEdges) {
+    for (const char* scene : {"title", "ending"}) {
+        FillGame game(GetParam().screen);
+        game.open(scene);
+        game.expose({"Canvas/Backdrop"}, {});
+        const std::vector<std::string> bare = game.barePlaces();
+        EXPECT_TRUE(bare.empty()) << GetParam().name << ": the " << scene
+                                  << " picture stops short of the screen's " << firstOf(bare);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFill, ::testing::ValuesIn(SHAPES),
