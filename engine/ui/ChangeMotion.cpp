@@ -209,7 +209,11 @@ std::vector<MotionLayer> ChangeMotion::layers() const {
     }
 
     MotionLayer from{from_, toIsShown ? leftSize_ : transform().size()};
-    switch (kind) {
+    // between two pictures away from home (a door that was open shows someone) nothing opens: a
+    // cross-fade, unless the kind pops every change
+    const bool awayFromHome = home_ && from_ != *home_ && to_ != *home_;
+    const MotionKind shape = awayFromHome && kind != MotionKind::Pop ? MotionKind::Fade : kind;
+    switch (shape) {
     case MotionKind::Swing: {
         // the old picture folds onto its hinge over the new one
         to.alpha = std::clamp(p * 3.0f, 0.0f, 1.0f);
@@ -225,11 +229,11 @@ std::vector<MotionLayer> ChangeMotion::layers() const {
     case MotionKind::Fade:
         break;
     default:
-        to.offset = travel() * (travelled(kind, p) - 1.0f);
+        to.offset = travel() * (travelled(shape, p) - 1.0f);
         break;
     }
     from.alpha = 1.0f - p;
-    to.alpha = kind == MotionKind::Fade ? p : arriving;
+    to.alpha = shape == MotionKind::Fade ? p : arriving;
     return {from, to};
 }
 

@@ -20,7 +20,8 @@
 //   pop    the new picture springs up from small; hidden, it shrinks away
 //   fade   a cross-fade; shown or hidden, a fade
 // A change back to the picture it had before its first change (the door closing again) plays the
-// change away from it backwards, and one that comes while the opposite change is moving turns it
+// change away from it backwards; one between two other pictures (the open door now shows the boss)
+// cross-fades, except with pop; and one that comes while the opposite change is moving turns it
 // round where it is. Changes made while the scene starts up, or while the object is not seen, do
 // not move.
 #pragma once
