@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "screens/GameLaunch.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr int FRAME_MILLISECONDS = 16;
@@ -87,6 +89,7 @@ DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoo
     if (options.fullscreen && !options.headless) engine_->renderer().toggleFullscreen();
     launched_ = options.scene ? launchGameInto(*engine_, *options.scene) : launchGame(*engine_);
     if (!launched_) running_ = false; // the loader's reason is in the log
+    if (options.frameLog) frameLog_.open(*options.frameLog);
     lastTicks_ = SDL_GetTicks64();
 }
 
@@ -109,6 +112,7 @@ bool DesktopApp::tick() {
     const double step = options_.headless ? engine::GameClock::FIXED_STEP : (now - lastTicks_) / 1000.0;
     lastTicks_ = now;
     engine_->frame(step);
+    logDrawnFrame();
     if (engine_->clock().time() + engine::GameClock::DUE_TOLERANCE >= options_.screenshotAt &&
         (options_.screenshot || options_.headless)) {
         if (options_.screenshot) {
@@ -119,6 +123,13 @@ bool DesktopApp::tick() {
         running_ = false;
     }
     return running_;
+}
+
+void DesktopApp::logDrawnFrame() {
+    if (!frameLog_.is_open() || engine_->drawCount() == loggedDraws_) return;
+    loggedDraws_ = engine_->drawCount();
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    frameLog_ << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << '\n';
 }
 
 void DesktopApp::handle(const SDL_Event& event) {

@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SceneDrawer.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <SDL.h>
 
@@ -79,7 +79,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-Engine* Engine::find() { return currentEngine; }
+Engine* Engine::find() {
+    return currentEngine;
+}
 
 void Engine::frame(double realSeconds) {
     clock_.advance(realSeconds);
@@ -98,22 +100,28 @@ bool Engine::isAnimating() const {
     return redrawRequested() || renderer_->isDirty() || tweens_.activeCount() > 0 || ScrollRect::anyMoving();
 }
 
-bool Engine::isWaitingOnTime() const { return scheduler_.runningCount() > 0; }
+bool Engine::isWaitingOnTime() const {
+    return scheduler_.runningCount() > 0;
+}
 
 void Engine::draw() {
     clearRedrawRequest();
     renderer_->beginFrame();
     drawScenes(*renderer_, *scenes_);
     renderer_->endFrame();
+    ++drawCount_;
 }
 
 void Engine::setPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    if (paused) audio_->pauseAll();
-    else audio_->resumeAll();
+    if (paused)
+        audio_->pauseAll();
+    else
+        audio_->resumeAll();
     const auto listeners = onPause;
-    for (const auto& listener : listeners) listener(paused);
+    for (const auto& listener : listeners)
+        listener(paused);
 }
 
 // ---- conveniences ----
@@ -128,8 +136,8 @@ SequenceHandle delayCall(Component& owner, double seconds, std::function<void()>
 
 TweenHandle tweenValue(Component& owner, float from, float to, double duration,
                        std::function<void(float)> onStep, std::function<void()> onComplete, Ease ease) {
-    return Engine::current().tweens().tweenValue(owner.gameObject().lifetime(), from, to, duration, std::move(onStep),
-                                                 std::move(onComplete), ease);
+    return Engine::current().tweens().tweenValue(owner.gameObject().lifetime(), from, to, duration,
+                                                 std::move(onStep), std::move(onComplete), ease);
 }
 
 namespace {
@@ -149,7 +157,8 @@ TweenHandle tweenVec2Of(GameObject& object, Vec2 to, double duration, std::funct
 TweenHandle tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
                           Ease ease) {
     return tweenVec2Of(
-        object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().position(); },
+        object, to, duration, std::move(onComplete), ease,
+        [](GameObject& o) { return o.transform().position(); },
         [](GameObject& o, Vec2 v) { o.transform().setPosition(v); });
 }
 
@@ -164,7 +173,8 @@ TweenHandle tweenLocalPosition(GameObject& object, Vec2 to, double duration, std
 TweenHandle tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
                        Ease ease) {
     return tweenVec2Of(
-        object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().localScale(); },
+        object, to, duration, std::move(onComplete), ease,
+        [](GameObject& o) { return o.transform().localScale(); },
         [](GameObject& o, Vec2 v) { o.transform().setLocalScale(v); });
 }
 

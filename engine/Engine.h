@@ -21,6 +21,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/TweenManager.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,12 +34,12 @@ class InputSystem;
 class Physics2D;
 
 struct EngineOptions {
-    std::filesystem::path assetRoot;      // holds scenes/, pictures, sounds, fonts
-    std::filesystem::path dataDir;        // the store, the log, analytics and shared pictures
-    bool headless = true;                 // no window, no audio device, fixed 1/60 s steps
-    std::optional<PixelSize> screen;      // a phone screen to simulate (pixels)
+    std::filesystem::path assetRoot; // holds scenes/, pictures, sounds, fonts
+    std::filesystem::path dataDir;   // the store, the log, analytics and shared pictures
+    bool headless = true;            // no window, no audio device, fixed 1/60 s steps
+    std::optional<PixelSize> screen; // a phone screen to simulate (pixels)
     std::string storeFile = "progress.db";
-    bool drawFrames = true;               // false: frames skip drawing (logic benchmarks)
+    bool drawFrames = true; // false: frames skip drawing (logic benchmarks)
 };
 
 class Engine {
@@ -78,6 +79,8 @@ public:
     bool isWaitingOnTime() const;
     // Draws now, whether or not anything changed (screenshots).
     void draw();
+    // Frames drawn since the engine started.
+    std::uint64_t drawCount() const { return drawCount_; }
 
     // The app went to the background or came back: sound holds, listeners hear of it.
     void setPaused(bool paused);
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<Physics2D> physics_;
     bool paused_ = false;
+    std::uint64_t drawCount_ = 0;
 };
 
 // ---- conveniences for components: their sequences, delayed calls and tweens end with them ----
