@@ -116,7 +116,7 @@ bool DesktopApp::tick() {
     if (engine_->clock().time() + engine::GameClock::DUE_TOLERANCE >= options_.screenshotAt &&
         (options_.screenshot || options_.headless)) {
         if (options_.screenshot) {
-            engine_->draw();
+            engine_->draw(engine::FrameTarget::Canvas);
             if (engine_->renderer().saveScreenshot(*options_.screenshot))
                 engine::log::info("screenshot written to " + options_.screenshot->string());
         }

@@ -104,9 +104,9 @@ bool Engine::isWaitingOnTime() const {
     return scheduler_.runningCount() > 0;
 }
 
-void Engine::draw() {
+void Engine::draw(FrameTarget target) {
     clearRedrawRequest();
-    renderer_->beginFrame();
+    renderer_->beginFrame(target);
     drawScenes(*renderer_, *scenes_);
     renderer_->endFrame();
     ++drawCount_;

@@ -77,8 +77,8 @@ public:
     // Whether sequences or delayed calls wait on the clock: frames must go on, but a frame that
     // changes nothing on screen draws nothing. When neither holds the app sleeps until input.
     bool isWaitingOnTime() const;
-    // Draws now, whether or not anything changed (screenshots).
-    void draw();
+    // Draws now, whether or not anything changed; screenshots draw to the canvas.
+    void draw(FrameTarget target = FrameTarget::Screen);
     // Frames drawn since the engine started.
     std::uint64_t drawCount() const { return drawCount_; }
 

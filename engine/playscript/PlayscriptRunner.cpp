@@ -545,7 +545,7 @@ Session::Result Session::screenshot(const Command& command) {
     const std::filesystem::path file = command.words.front();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    engine_->draw();
+    engine_->draw(FrameTarget::Canvas);
     if (!engine_->renderer().saveScreenshot(file))
         return Failure{"a screenshot written to " + file.string(), "an error"};
     return std::nullopt;

@@ -91,9 +91,9 @@ public:
     void markDirty() { dirty_ = true; }
     bool isDirty() const { return dirty_; }
 
-    // A frame: beginFrame clears the canvas (and the dirty flag), the draw calls follow in
-    // back-to-front order, endFrame shows the canvas in the window (nothing more headless).
-    void beginFrame();
+    // A frame: beginFrame clears the target (and the dirty flag), the draw calls follow in
+    // back-to-front order, endFrame shows a screen frame in the window.
+    void beginFrame(FrameTarget target = FrameTarget::Screen);
     void endFrame();
     void setClearColor(const Rgba& color) { clearColor_ = color; }
 
@@ -109,6 +109,7 @@ public:
     void pushClip(const CanvasRect& rect);
     void popClip();
 
+    // The last frame drawn to the canvas (in a window: the last FrameTarget::Canvas frame).
     CanvasPixels readCanvas();
     // The canvas as a PNG; false (and a log line) when it cannot be written.
     bool saveScreenshot(const std::filesystem::path& path);
@@ -130,16 +131,18 @@ private:
     void release();
     void updateScreen();
     void ensureCanvasTexture();
+    void targetWindow();
     Placement place(const DrawQuad& quad) const;
     void copy(SDL_Texture* texture, const DrawQuad& quad);
     void applyClip();
-    void present();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* headlessSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
     PixelSize canvasPixels_;
+    float canvasHeight_ = 0; // of the frame being drawn, in units: draw calls flip y with it
+    bool toWindow_ = false;  // the frame being drawn goes straight to the window
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // textures check it before freeing
 
     std::optional<PixelSize> simulated_;

@@ -457,9 +457,12 @@ TEST(RenderWindow, DrawsIntoARealWindow) {
                 1080.0f * static_cast<float>(r.screenSizePixels().height) /
                     static_cast<float>(r.screenSizePixels().width),
                 1);
-    r.beginFrame();
-    r.drawRect({.position = {0, 0}, .width = 540, .height = 960, .pivot = {0, 0}, .color = {1, 0, 0, 1}});
-    r.endFrame();
+    // A window frame is drawn at the window's resolution; the screenshot frame at the canvas's.
+    for (const FrameTarget target : {FrameTarget::Screen, FrameTarget::Canvas}) {
+        r.beginFrame(target);
+        r.drawRect({.position = {0, 0}, .width = 540, .height = 960, .pivot = {0, 0}, .color = {1, 0, 0, 1}});
+        r.endFrame();
+    }
     const CanvasPixels px = r.readCanvas();
     EXPECT_TRUE(near(px.at(100, 100), 255, 0, 0));
     EXPECT_FALSE(isInk(px.at(800, 1500)));
