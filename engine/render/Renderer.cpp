@@ -125,7 +125,9 @@ Texture Renderer::createTexture(SDL_Surface& surface) {
     std::shared_ptr<SDL_Texture> handle(texture, [alive](SDL_Texture* t) {
         if (!alive.expired()) SDL_DestroyTexture(t);
     });
-    return Texture(std::move(handle), surface.w, surface.h);
+    Uint32 key = 0;
+    const bool opaque = surface.format->Amask == 0 && SDL_GetColorKey(&surface, &key) != 0;
+    return Texture(std::move(handle), surface.w, surface.h, opaque);
 }
 
 void Renderer::updateScreen() {

@@ -32,7 +32,7 @@ Texture TextureCache::load(std::string_view assetPath) {
     Entry& entry = entries_[path];
     if (entry.held.empty()) {
         if (auto picture = entry.picture.lock()) {
-            entry.held = Texture(std::move(picture), entry.width, entry.height);
+            entry.held = Texture(std::move(picture), entry.width, entry.height, entry.opaque);
         } else {
             const std::filesystem::path file = assetRoot_ / path;
             SDL_Surface* surface = IMG_Load(file.c_str());
@@ -48,6 +48,7 @@ Texture TextureCache::load(std::string_view assetPath) {
             entry.picture = entry.held.handle_;
             entry.width = entry.held.width();
             entry.height = entry.held.height();
+            entry.opaque = entry.held.opaque();
         }
     }
     entry.groups.insert(group_);

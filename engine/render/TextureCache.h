@@ -41,6 +41,7 @@ private:
         std::weak_ptr<SDL_Texture> picture; // still shared while any handle to it lives
         int width = 0;
         int height = 0;
+        bool opaque = false;
         std::set<std::string, std::less<>> groups;
     };
 
