@@ -53,9 +53,18 @@ Engine::Engine(EngineOptions options, Platform platform)
 
     scenes_ = std::make_unique<SceneManager>([this](const std::string& name) { return loader_.build(name); });
     scenes_->onSceneChanged = [this](const std::string& oldScene, const std::string& newScene) {
-        // pictures are grouped by the scene that loaded them; the old scene's go with it
-        renderer_->textures().beginGroup(newScene);
-        if (!oldScene.empty() && oldScene != newScene) renderer_->textures().releaseGroup(oldScene);
+        // Pictures are grouped by the scene that loaded them and the old scene's go with it, but
+        // those of objects that survive the load stay (the splash, still on screen over the title,
+        // is not decoded a second time).
+        TextureCache& textures = renderer_->textures();
+        textures.beginGroup(newScene);
+        if (oldScene.empty() || oldScene == newScene) return;
+        scenes_->persistentScene().visit([&](GameObject& object) {
+            if (const Image* image = object.getComponent<Image>(); image && !image->getSprite().empty())
+                textures.keep(image->getSprite().path);
+            return true;
+        });
+        textures.releaseGroup(oldScene);
     };
     std::string error;
     Localization::instance().clear();

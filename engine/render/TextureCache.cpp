@@ -55,6 +55,11 @@ Texture TextureCache::load(std::string_view assetPath) {
     return entry.held;
 }
 
+void TextureCache::keep(std::string_view assetPath) {
+    if (auto it = entries_.find(normalise(assetPath)); it != entries_.end() && !it->second.held.empty())
+        it->second.groups.insert(group_);
+}
+
 void TextureCache::beginGroup(std::string name) {
     group_ = std::move(name);
 }

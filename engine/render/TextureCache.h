@@ -26,6 +26,9 @@ public:
     // The picture joins the current group; loading it again returns the same handle.
     Texture load(std::string_view assetPath);
 
+    // A picture already loaded joins the current group too; one not loaded stays unloaded.
+    void keep(std::string_view assetPath);
+
     // Pictures loaded from now on belong to `name` (the scene being loaded) as well.
     void beginGroup(std::string name);
     // The cache lets go of the group's pictures that no other group holds; a picture still
