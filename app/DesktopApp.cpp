@@ -83,6 +83,8 @@ DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoo
     engineOptions.assetRoot = std::move(assetRoot);
     engineOptions.dataDir = std::move(dataDir);
     engineOptions.headless = options.headless;
+    // a screenshot shows the canvas at its own size, so its pictures are decoded at theirs
+    engineOptions.picturesAtDrawnSize = !options.screenshot;
     if (options.screen)
         engineOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
     engine_ = std::make_unique<engine::Engine>(engineOptions, platform);

@@ -35,6 +35,7 @@ Engine::Engine(EngineOptions options, Platform platform)
     renderOptions.headless = options_.headless;
     renderOptions.assetRoot = options_.assetRoot;
     renderOptions.simulatedScreen = options_.screen;
+    renderOptions.picturesAtDrawnSize = options_.picturesAtDrawnSize;
     renderer_ = std::make_unique<Renderer>(renderOptions);
     const auto applyCanvas = [this] {
         const CanvasSize size = renderer_->canvasSize();

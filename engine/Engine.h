@@ -39,7 +39,8 @@ struct EngineOptions {
     bool headless = true;            // no window, no audio device, fixed 1/60 s steps
     std::optional<PixelSize> screen; // a phone screen to simulate (pixels)
     std::string storeFile = "progress.db";
-    bool drawFrames = true; // false: frames skip drawing (logic benchmarks)
+    bool drawFrames = true;           // false: frames skip drawing (logic benchmarks)
+    bool picturesAtDrawnSize = false; // in a window, pictures decoded at the size it shows them
 };
 
 class Engine {

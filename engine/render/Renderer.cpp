@@ -44,7 +44,8 @@ CanvasPixels::Pixel CanvasPixels::at(int x, int y) const {
 }
 
 Renderer::Renderer(const RendererOptions& options)
-    : simulated_(options.simulatedScreen), match_(options.matchWidthOrHeight) {
+    : simulated_(options.simulatedScreen), match_(options.matchWidthOrHeight),
+      picturesAtDrawnSize_(options.picturesAtDrawnSize && !options.headless) {
     // Pictures are scaled to every phone size, so sample them smoothly.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The destructor does not run for a half-made renderer, so undo by hand.
@@ -64,6 +65,7 @@ Renderer::Renderer(const RendererOptions& options)
         textures_ = std::make_unique<TextureCache>(*this, options.assetRoot);
         text_ = std::make_unique<TextCache>(*this);
         updateScreen();
+        if (picturesAtDrawnSize_) textures_->setScale(windowScale());
     } catch (...) {
         release();
         throw;
@@ -113,7 +115,7 @@ void Renderer::release() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Texture Renderer::createTexture(SDL_Surface& surface) {
+Texture Renderer::createTexture(SDL_Surface& surface, std::optional<PixelSize> ownSize) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &surface);
     if (!texture) {
         log::warn(std::string("cannot make a texture: ") + SDL_GetError());
@@ -127,7 +129,8 @@ Texture Renderer::createTexture(SDL_Surface& surface) {
     });
     Uint32 key = 0;
     const bool opaque = surface.format->Amask == 0 && SDL_GetColorKey(&surface, &key) != 0;
-    return Texture(std::move(handle), surface.w, surface.h, opaque);
+    const PixelSize size = ownSize.value_or(PixelSize{surface.w, surface.h});
+    return Texture(std::move(handle), size.width, size.height, opaque);
 }
 
 void Renderer::updateScreen() {
@@ -252,6 +255,7 @@ void Renderer::targetWindow() {
     const Viewport v = letterbox(canvas, output);
     const float scale = v.width / canvas.width;
     if (scale <= 0) return;
+    if (picturesAtDrawnSize_) textures_->setScale(scale);
     SDL_RenderSetScale(renderer_, scale, scale);
     // The viewport is given in scaled units; SDL multiplies it back into pixels.
     const SDL_Rect viewport{static_cast<int>(std::lround(v.x / scale)),
@@ -259,6 +263,15 @@ void Renderer::targetWindow() {
                             static_cast<int>(canvas.height)};
     SDL_RenderSetViewport(renderer_, &viewport);
     canvasHeight_ = canvas.height;
+}
+
+// Window pixels per canvas unit (1 headless).
+float Renderer::windowScale() const {
+    if (!window_) return 1;
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    const CanvasSize canvas = canvasSize();
+    return letterbox(canvas, output).width / canvas.width;
 }
 
 void Renderer::endFrame() {

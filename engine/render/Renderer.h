@@ -44,6 +44,10 @@ struct RendererOptions {
     // phone screen to show letterboxed inside the window instead of the window itself.
     std::optional<PixelSize> simulatedScreen;
     float matchWidthOrHeight = 0;
+    // In a window smaller than the canvas, pictures are decoded at about the size the window shows
+    // them (a quarter of the memory in a 540x960 window) rather than at the canvas's. Off where
+    // screenshots must show the canvas at its full sharpness.
+    bool picturesAtDrawnSize = false;
 };
 
 // The canvas read back: rows from the top, each pixel 0xRRGGBBAA.
@@ -118,8 +122,9 @@ public:
     FontCache& fonts() { return *fonts_; }
     TextCache& textCache() { return *text_; }
 
-    // A texture from a picture in memory, drawn with blending and smooth scaling.
-    Texture createTexture(SDL_Surface& surface);
+    // A texture from a picture in memory, drawn with blending and smooth scaling. A picture
+    // decoded smaller than its own size keeps that size as the texture's (layouts use it).
+    Texture createTexture(SDL_Surface& surface, std::optional<PixelSize> ownSize = std::nullopt);
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Window* sdlWindow() const { return window_; }
 
@@ -132,6 +137,7 @@ private:
     void updateScreen();
     void ensureCanvasTexture();
     void targetWindow();
+    float windowScale() const;
     Placement place(const DrawQuad& quad) const;
     void copy(SDL_Texture* texture, const DrawQuad& quad);
     void applyClip();
@@ -150,6 +156,7 @@ private:
     float match_ = 0;
     bool dirty_ = true;
     bool videoStarted_ = false;
+    bool picturesAtDrawnSize_ = false;
     Rgba clearColor_{0, 0, 0, 1};
     std::vector<CanvasRect> clips_;
 

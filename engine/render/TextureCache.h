@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Renderer;
@@ -35,6 +37,12 @@ public:
     // held by a live Texture handle stays in memory (and shared) until that handle goes.
     void releaseGroup(std::string_view name);
 
+    // Pictures are decoded at this share of their own size, rounded up to a step (1, 3/4, 1/2,
+    // 1/4) so that resizing a window does not decode them all again at every step of the drag;
+    // pictures decoded at another step are decoded again when next loaded.
+    void setScale(float scale);
+    float decodeScale() const { return decodeScale_; }
+
     // Pictures the cache keeps hold of (for tests and the memory benchmark).
     std::size_t heldCount() const;
 
@@ -49,10 +57,12 @@ private:
     };
 
     std::string normalise(std::string_view assetPath) const;
+    Texture decode(SDL_Surface& surface);
 
     Renderer& renderer_;
     std::filesystem::path assetRoot_;
     std::string group_;
+    float decodeScale_ = 1;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> missing_;
 };
