@@ -35,27 +35,26 @@ class Run:
         cpu, window = self.number("cpu_ms"), self.number("cpu_window_ms")
         return 100 * cpu / window if cpu is not None and window else None
 
-    def main_thread_percent(self):
+    def main_thread_ms(self):
         """The CPU of the program's own first thread (the game loop), the rest being the renderer's."""
-        threads = self.values.get("threads", "")
-        first = threads.split(",", 1)[0].rsplit(":", 1)
-        window = self.number("cpu_window_ms")
-        return 100 * float(first[1]) / window if len(first) == 2 and window else None
+        first = self.values.get("threads", "").split(",", 1)[0].rsplit(":", 1)
+        return float(first[1]) if len(first) == 2 else None
 
     def frames_between(self, start_ms, end_ms):
         return [t for t in self.frames if start_ms <= t <= end_ms]
 
     def animation(self, start_ms, end_ms):
-        """fps and the longest gap (ms) of the frames drawn in the window, and CPU ms per frame."""
+        """fps and the longest gap (ms) of the frames drawn in the window, and CPU ms per frame drawn
+        (all threads, and the main thread alone)."""
         frames = self.frames_between(start_ms, end_ms)
         if len(frames) < 2:
             return None
         gaps = [b - a for a, b in zip(frames, frames[1:])]
         moving = [g for g in gaps if g < ANIMATION_GAP_MS]
         fps = 1000 * len(moving) / sum(moving) if moving else 0
-        cpu = self.number("cpu_ms")
+        cpu, main = self.number("cpu_ms"), self.main_thread_ms()
         return {"fps": fps, "max_ms": max(gaps), "cpu_per_frame": cpu / len(frames) if cpu else None,
-                "frames": len(frames), "cpu": self.cpu_percent(), "main": self.main_thread_percent()}
+                "main_per_frame": main / len(frames) if main is not None else None}
 
 
 class Harness:
@@ -108,6 +107,7 @@ class Harness:
             add("floor first", floor.number("first_frame_ms"))
             add("floor anim", floor.animation(2000, 5000))
             add("floor rss", floor.number("hwm_kib") / 1024)
+            add("floor cpu", floor.cpu_percent())
             still = self.floor_run(["--until", "11.5", "--cpu", "3:11"], ["--still", "--audio"])
             add("floor still", still.cpu_percent())
 
@@ -176,19 +176,22 @@ def table(rows, build, scratch):
                f"| {ratio(median(rows['game first']), median(rows['floor first']))} | ≤ 1.1× |")
     out.append(f"| `--scene stage1` exec → first frame (ms) | – | {spread(rows['stage1 first'])} | – | ≤ 300 |")
     out.append(f"| title shown after the splash's designed end (ms) | – | {spread(rows['title late'])} | – | ≈ 0 |")
+    out.append(f"| CPU while the floor redraws every frame (% of a core) | {spread(rows['floor cpu'])} | – | – | – |")
     out.append(f"| CPU at a still screen (% of a core; floor with audio open) | "
                f"{spread(rows['floor still'], '{:.2f}')} | {spread(rows['game still'], '{:.2f}')} | – | "
                f"≤ floor + 0.1 |")
 
     def animated(name, key):
+        def cell(runs, longest):
+            text = (f"{spread([a['cpu_per_frame'] for a in runs], '{:.1f}')} ms "
+                    f"(main thread {spread([a['main_per_frame'] for a in runs], '{:.1f}')}) at "
+                    f"{spread([a['fps'] for a in runs], '{:.1f}')} fps")
+            return text + (f", longest frame {spread([a['max_ms'] for a in runs])} ms" if longest else "")
+
         runs = [a for a in rows[key] if a]
-        floor_fps = spread([a["fps"] for a in floor_anim if a], "{:.1f}")
-        floor_cpu = spread([a["cpu"] for a in floor_anim if a])
-        game = (f"{spread([a['cpu'] for a in runs])} % (main thread {spread([a['main'] for a in runs])} %) at "
-                f"{spread([a['fps'] for a in runs], '{:.1f}')} fps, longest frame {spread([a['max_ms'] for a in runs])} ms")
         per_frame = median([a["cpu_per_frame"] for a in runs])
-        out.append(f"| {name}: CPU, fps, longest frame | {floor_cpu} % at {floor_fps} fps | {game} | "
-                   f"{ratio(per_frame, floor_per_frame)} CPU per frame | 60 fps, ≤ 20 ms, ≤ 1.5× |")
+        out.append(f"| {name}: CPU per frame, fps | {cell([a for a in floor_anim if a], False)} | "
+                   f"{cell(runs, True)} | {ratio(per_frame, floor_per_frame)} | 60 fps, ≤ 20 ms, ≤ 1.5× |")
 
     animated("splash fade", "splash")
     animated("select screen swipe", "select swipe")
