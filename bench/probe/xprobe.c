@@ -202,11 +202,12 @@ static void writePpm(const char* file, const Grab* g) {
     fclose(f);
 }
 
-// Mean difference per channel over a sample grid, 0..255.
+// Mean difference per channel over a sample grid, 0..255. The top eighth is left out: the ad
+// banner there shows a promotion picked at random.
 static double differenceTo(const Grab* g, const Picture* p) {
     if (p->width != g->width || p->height != g->height) return 255;
     long long sum = 0, n = 0;
-    for (int y = 0; y < g->height; y += 4)
+    for (int y = g->height / 8; y < g->height; y += 4)
         for (int x = 0; x < g->width; x += 4) {
             const unsigned long v = pixelAt(g, x, y);
             const unsigned char* r = p->rgb + ((size_t)y * (size_t)p->width + (size_t)x) * 3;
