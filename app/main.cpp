@@ -29,7 +29,8 @@ std::filesystem::path defaultAssetRoot(const char* argv0) {
     if (ec) exe = std::filesystem::absolute(argv0, ec);
     const std::filesystem::path beside = exe.parent_path() / "assets";
     const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "clockout-caper";
-    return std::filesystem::is_directory(beside / "scenes", ec) || !std::filesystem::is_directory(installed, ec)
+    return std::filesystem::is_directory(beside / "scenes", ec) ||
+                   !std::filesystem::is_directory(installed, ec)
                ? beside
                : installed;
 }
