@@ -10,6 +10,7 @@
 #include "text/SpecialStageTexts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -158,6 +159,17 @@ void SPBattle::moveCursor(int step) {
 }
 
 // ---- state ----
+
+std::optional<std::string> SPBattle::checkedField(std::string_view name) const {
+    if (name == "EscapeCount") return std::to_string(_escapeCount);
+    if (name == "CommandPos") return std::to_string(_commandPos);
+    if (name == "SubCommandPos") return std::to_string(_subCommandPos);
+    if (name == "BattleWindowState") {
+        constexpr std::array<std::string_view, 3> NAMES{"MSG", "COMMAND", "SUBCOMMAND"};
+        return std::string(NAMES[static_cast<std::size_t>(_battleWindowState)]);
+    }
+    return std::nullopt;
+}
 
 void SPBattle::setCommandPos(int pos) {
     _commandPos = wrap(pos, COMMAND_COUNT);

@@ -11,8 +11,10 @@
 #include "special/BattleExit.h"
 
 #include <initializer_list>
+#include <optional>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SPBattle : public engine::Component {
@@ -115,6 +117,9 @@ public:
     bool IsEnemyTurn() const { return isEnemyTurn; }
     bool IsMsgWait() const { return isMsgWait; }
     bool IsLost() const { return isLost; }
+    // For playscripts: EscapeCount, CommandPos, SubCommandPos and BattleWindowState (MSG, COMMAND,
+    // SUBCOMMAND), which no label shows as such.
+    std::optional<std::string> checkedField(std::string_view name) const override;
 
 private:
     // cursors wrap around: one past the last line is the first, one before the first the last

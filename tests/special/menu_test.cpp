@@ -3,6 +3,7 @@
 #include "SpTestGame.h"
 
 #include "engine/ui/Button.h"
+#include "run/RunState.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundControl.h"
 #include "text/Const.h"
@@ -111,6 +112,18 @@ TEST(SpMenu, TheRetryBoxLeavesForTheSelectScreenOrTheStageFromItsTitle) {
             EXPECT_FALSE(game.menu().IsShowedRetry());
         }
     }
+}
+
+TEST(SpMenu, TheWayToTheSelectScreenStillLeavesWhenAnInterstitialComesFirst) {
+    Menu game;
+    runState().InterAdCount = 2; // this use is the third
+    game.run(INTER_AD_INTERVAL + 1);
+    game.menu().onTapRetry();
+    game.component<engine::Button>("ButtonSelectSP").tap();
+    game.frame();
+    EXPECT_TRUE(game.ads.isShowing(engine::AdKind::Interstitial));
+    game.run(engine::FakeAdService::FULL_SCREEN_SECONDS + 1.0);
+    EXPECT_EQ(game.sceneName(), "select");
 }
 
 TEST(SpMenu, SwitchingSoundBackOnStartsTheDungeonsTune) {
