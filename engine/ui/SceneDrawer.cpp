@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ChangeMotion.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,10 +34,52 @@ DrawQuad quadOf(const DrawItem& item, Vec2 localPivotPoint, Vec2 size, Vec2 pivo
     return quad;
 }
 
+// One picture of a moving Image, in a rectangle of the layer's size around the object's pivot,
+// posed as the motion says.
+void drawPicture(Renderer& renderer, const DrawItem& item, const Image& image, const MotionLayer& layer) {
+    if (layer.alpha <= 0.0f || layer.scale.x <= 0.0f || layer.scale.y <= 0.0f) return;
+    const Texture texture = renderer.textures().load(layer.sprite.path);
+    if (texture.empty()) return;
+    const Vec2 pivot = item.object->transform().pivot();
+    Rect r{{-pivot.x * layer.size.x, -pivot.y * layer.size.y},
+           {(1 - pivot.x) * layer.size.x, (1 - pivot.y) * layer.size.y}};
+    if (image.getPreserveAspect() && texture.width() > 0 && texture.height() > 0) {
+        const float fit = std::min(layer.size.x / texture.width(), layer.size.y / texture.height());
+        const Vec2 half{texture.width() * fit / 2, texture.height() * fit / 2};
+        r = {r.center() - half, r.center() + half};
+    }
+    const Vec2 size = r.size();
+    const Vec2 anchor = r.min + size * layer.anchor;
+    DrawQuad quad = quadOf(item, anchor + layer.offset, size, layer.anchor, image.getColor());
+    quad.scaleX *= layer.scale.x;
+    quad.scaleY *= layer.scale.y;
+    quad.opacity *= layer.alpha;
+    const bool whole = layer.part.min == Vec2{0, 0} && layer.part.max == Vec2{1, 1};
+    if (!whole) {
+        // where the posed part lies on the canvas (its bounds: the objects it is used on stand upright)
+        const auto placed = [&](Vec2 fraction) {
+            const Vec2 local = r.min + size * fraction;
+            return item.world.apply(anchor + (local - anchor) * layer.scale + layer.offset);
+        };
+        const Vec2 a = placed(layer.part.min);
+        const Vec2 b = placed(layer.part.max);
+        renderer.pushClip(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    }
+    renderer.drawImage(texture, quad);
+    if (!whole) renderer.popClip();
+}
+
 void drawImage(Renderer& renderer, const DrawItem& item, const Image& image) {
     const RectTransform& t = item.object->transform();
-    Vec2 size = t.size();
     const Color color = image.getColor();
+    if (const auto* motion = item.object->getComponent<ChangeMotion>(); motion && motion->isMoving()) {
+        for (const MotionLayer& layer : motion->layers())
+            drawPicture(renderer, item, image, layer);
+        return;
+    }
+    if (item.leaving) return;
+    Vec2 size = t.size();
     if (image.getSprite().empty()) {
         if (color.a <= 0.0f) return; // an invisible tap blocker
         renderer.drawRect(quadOf(item, {0, 0}, size, t.pivot(), color));
@@ -80,12 +123,15 @@ struct Drawn {
     const Text* text = nullptr;
 };
 
-// Whether the picture hides everything drawn before it: upright, unclipped, fully opaque (a flat
-// colour or a picture without transparency, stretched, not fitted) and over the whole canvas.
+// Whether the picture hides everything drawn before it: at rest (not leaving, not in a change's
+// motion), upright, unclipped, fully opaque (a flat colour or a picture without transparency,
+// stretched, not fitted) and over the whole canvas.
 bool hidesCanvas(Renderer& renderer, const Drawn& drawn, CanvasSize canvas) {
     const Image* image = drawn.image;
     const DrawItem& item = drawn.item;
-    if (!image || item.clipped || item.alpha < 1 || image->getColor().a < 1) return false;
+    if (!image || item.leaving || item.clipped || item.alpha < 1 || image->getColor().a < 1) return false;
+    if (const auto* motion = item.object->getComponent<ChangeMotion>(); motion && motion->isMoving())
+        return false;
     if (item.world.b != 0 || item.world.c != 0 || item.world.a <= 0 || item.world.d <= 0) return false;
     if (!image->getSprite().empty()) {
         if (image->getPreserveAspect() || !renderer.textures().load(image->getSprite().path).opaque())
@@ -104,15 +150,18 @@ void drawScenes(Renderer& renderer, SceneManager& scenes) {
     // Reused from frame to frame, so a frame does not allocate.
     static std::vector<Drawn> drawn;
     drawn.clear();
-    visitInDrawOrder(scenes, [&](const DrawItem& item) {
-        Drawn d{item};
-        for (const auto& c : item.object->components()) {
-            if (!c->enabled()) continue;
-            if (!d.image) d.image = dynamic_cast<const Image*>(c.get());
-            if (!d.text) d.text = dynamic_cast<const Text*>(c.get());
-        }
-        if (d.image || d.text) drawn.push_back(d);
-    });
+    visitInDrawOrder(
+        scenes,
+        [&](const DrawItem& item) {
+            Drawn d{item};
+            for (const auto& c : item.object->components()) {
+                if (!c->enabled()) continue;
+                if (!d.image) d.image = dynamic_cast<const Image*>(c.get());
+                if (!d.text) d.text = dynamic_cast<const Text*>(c.get());
+            }
+            if (d.image || d.text) drawn.push_back(d);
+        },
+        /*withLeaving=*/true);
     // What the last opaque full-canvas picture covers is not drawn at all (the title under the
     // splash), which in the software renderer is most of a frame's cost.
     const CanvasSize canvas = renderer.canvasSize();
@@ -127,7 +176,7 @@ void drawScenes(Renderer& renderer, SceneManager& scenes) {
             renderer.pushClip({d.item.clip.min.x, d.item.clip.min.y, size.x, size.y});
         }
         if (d.image) drawImage(renderer, d.item, *d.image);
-        if (d.text) drawText(renderer, d.item, *d.text);
+        if (d.text && !d.item.leaving) drawText(renderer, d.item, *d.text);
         if (d.item.clipped) renderer.popClip();
     }
 }
