@@ -55,6 +55,8 @@ std::string usage() {
            "                          print the seed and a playscript that replays it, exit code 1\n"
            "  --seed S                the monkey's seed, a whole number (default 1)\n"
            "  --fullscreen            start in fullscreen (F11 toggles it)\n"
+           "  --frame-log FILE        write the time of every drawn frame to FILE (microseconds of the\n"
+           "                          system's monotonic clock), for bench/compare.sh\n"
            "  --quiet                 switch the log's chatter off (warnings and errors still show)\n"
            "  --help                  show this help\n"
            "  --version               print the version\n";
@@ -135,6 +137,9 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
                 options.monkeyInputs = number;
             else
                 options.monkeySeed = static_cast<std::uint32_t>(number);
+        } else if (arg == "--frame-log") {
+            if (!value(v)) return false;
+            options.frameLog = v;
         } else if (arg == "--scene") {
             if (!value(v)) return false;
             options.scene = v;

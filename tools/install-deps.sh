@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin sox libsox-fmt-all vorbis-tools python3-fonttools fontconfig fonts-noto-cjk fonts-noto-core fonts-comfortaa
-  xvfb xauth
+  xvfb xauth libx11-dev libxext-dev libxtst-dev
 )
 # --fuzz: what the libFuzzer programs need besides (preset "fuzz")
 if [ "${1:-}" = "--fuzz" ]; then

@@ -41,7 +41,13 @@ int runFile(const std::filesystem::path& file, const PlayscriptOptions& options,
             return PLAYSCRIPT_FAILED;
         }
     }
-    PlayscriptSession session(options, game, options.dataDir ? *options.dataDir : temporary->path());
+    // In a window pictures are decoded at the size it shows them, as the game does, unless a line
+    // takes a screenshot, which shows the canvas at its own size.
+    PlayscriptOptions sessionOptions = options;
+    sessionOptions.picturesAtDrawnSize =
+        !options.headless && std::none_of(script.commands.begin(), script.commands.end(),
+                                          [](const Command& c) { return c.verb == Verb::Screenshot; });
+    PlayscriptSession session(sessionOptions, game, options.dataDir ? *options.dataDir : temporary->path());
     for (const Command& command : script.commands) {
         std::optional<Failure> failure;
         try {

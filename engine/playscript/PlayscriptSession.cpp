@@ -158,6 +158,7 @@ PlayscriptSession::Result PlayscriptSession::start(const Command& command) {
     // Headless, nobody sees the frames: only a screenshot line draws, so scripts run fast.
     engineOptions.drawFrames = !options_.headless;
     engineOptions.screen = options_.screen;
+    engineOptions.picturesAtDrawnSize = options_.picturesAtDrawnSize;
     Platform services = platform_.services();
     services.ads = &game_.adService();
     // as the app does at launch: the events file opened afresh (and a line a kill cut short cut off)
@@ -524,7 +525,7 @@ PlayscriptSession::Result PlayscriptSession::screenshot(const Command& command) 
     const std::filesystem::path file = command.words.front();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    engine_->draw();
+    engine_->draw(FrameTarget::Canvas);
     if (!engine_->renderer().saveScreenshot(file))
         return Failure{"a screenshot written to " + file.string(), "an error"};
     return std::nullopt;
