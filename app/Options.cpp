@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@ std::string usage() {
            "  --headless              run without a window or sound device, in fixed 1/60 s steps\n"
            "  --play FILE             run a playscript (repeatable); exit code 0 when every expectation "
            "held\n"
+           "  --trace                 with --play, print FILE:LINE: done as each line ends\n"
            "  --data-dir DIR          keep progress, the log and shared pictures in DIR\n"
            "  --assets DIR            load the game's assets from DIR (default: assets beside the binary)\n"
            "  --screenshot FILE       write the screen to FILE (PNG) after --screenshot-at seconds, then "
@@ -49,6 +51,9 @@ std::string usage() {
            "  --screen WxH            simulate a phone screen of W x H pixels (e.g. 1080x2400; sides of\n"
            "                          120 to 8192, the longer at most 4 times the shorter)\n"
            "  --scene NAME            start straight in scene NAME (select, stage7, sp, ...)\n"
+           "  --monkey N              play N random inputs over every scene (always headless); on a fault\n"
+           "                          print the seed and a playscript that replays it, exit code 1\n"
+           "  --seed S                the monkey's seed, a whole number (default 1)\n"
            "  --fullscreen            start in fullscreen (F11 toggles it)\n"
            "  --frame-log FILE        write the time of every drawn frame to FILE (microseconds of the\n"
            "                          system's monotonic clock), for bench/compare.sh\n"
@@ -73,6 +78,8 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             options.headless = true;
         else if (arg == "--fullscreen")
             options.fullscreen = true;
+        else if (arg == "--trace")
+            options.trace = true;
         else if (arg == "--quiet")
             options.quietLog = true;
         else if (arg == "--help" || arg == "-h")
@@ -115,6 +122,21 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             std::pair<int, int> size;
             if (!parseScreen(v, size, error)) return false;
             options.screen = size;
+        } else if (arg == "--monkey" || arg == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            errno = 0;
+            const long long number = std::strtoll(v.c_str(), &end, 10);
+            const long long most = arg == "--seed" ? 0xFFFFFFFFLL : 1'000'000'000'000LL;
+            if (v.empty() || *end || errno == ERANGE || number < 0 || number > most) {
+                error =
+                    arg + " needs a whole number from 0 to " + std::to_string(most) + ", got \"" + v + "\"";
+                return false;
+            }
+            if (arg == "--monkey")
+                options.monkeyInputs = number;
+            else
+                options.monkeySeed = static_cast<std::uint32_t>(number);
         } else if (arg == "--frame-log") {
             if (!value(v)) return false;
             options.frameLog = v;

@@ -4,6 +4,7 @@
 #include "app/GamePlayscripts.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
+#include "engine/playscript/Monkey.h"
 #include "engine/playscript/PlayscriptRunner.h"
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     umask(077);
 
     // Playscripts keep to a throw-away folder of their own unless given one.
-    const bool playing = !options.playscripts.empty();
+    const bool playing = !options.playscripts.empty() || options.monkeyInputs;
     const std::optional<std::filesystem::path> ownDataDir =
         playing ? options.dataDir : std::optional(options.dataDir.value_or(defaultDataDir()));
     std::optional<DataFolderLock> lock;
@@ -77,12 +79,26 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (options.monkeyInputs) {
+        GamePlayscripts game;
+        engine::MonkeyOptions monkey;
+        monkey.inputs = *options.monkeyInputs;
+        monkey.seed = options.monkeySeed;
+        monkey.replayFile =
+            std::filesystem::temp_directory_path() / ("clockout-caper-monkey-" + std::to_string(monkey.seed) +
+                                                      "-" + std::to_string(getpid()) + ".play");
+        monkey.play.assetRoot = assetRoot;
+        if (options.screen)
+            monkey.play.screen = engine::PixelSize{options.screen->first, options.screen->second};
+        return engine::runMonkey(monkey, game);
+    }
     if (playing) {
         GamePlayscripts game;
         engine::PlayscriptOptions playOptions;
         playOptions.assetRoot = assetRoot;
         playOptions.dataDir = options.dataDir;
         playOptions.headless = options.headless;
+        playOptions.trace = options.trace;
         if (options.screen)
             playOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
         return engine::runPlayscripts(options.playscripts, playOptions, game);

@@ -58,7 +58,8 @@ TMELoader::Layer2D readLayer(const pugi::xml_node& node) {
     if (static_cast<int>(rows.size()) != layer.height)
         throw std::runtime_error(std::to_string(rows.size()) + " rows, declared height " +
                                  std::to_string(layer.height));
-    layer._vals.reserve(static_cast<size_t>(layer.width) * static_cast<size_t>(layer.height));
+    // No room is set aside from the declared sizes: a width of two billion must fail at its first
+    // row, not ask for gigabytes before a cell is read.
     for (size_t y = 0; y < rows.size(); ++y) {
         const std::vector<std::string_view> cells = pieces(rows[y], ',');
         const std::string row = "row " + std::to_string(y);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need, if any is missing.
+# Installs the Debian packages that building, running and testing the game need, if any is missing;
+# with --fuzz also those of the fuzzers.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
@@ -9,6 +10,10 @@ packages=(
   librsvg2-bin optipng sox libsox-fmt-all vorbis-tools python3-fonttools fontconfig fonts-noto-cjk fonts-noto-core fonts-comfortaa
   xvfb xauth libx11-dev libxext-dev libxtst-dev
 )
+# --fuzz: what the libFuzzer programs need besides (preset "fuzz")
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,6 +12,7 @@ namespace {
 std::ofstream logFile;
 bool enabled = true;
 std::deque<std::string> recent;
+size_t errorsWritten = 0;
 
 void remember(std::string_view level, std::string_view line) {
     recent.push_back(std::string(level) + std::string(line));
@@ -34,18 +35,34 @@ void openFile(const std::filesystem::path& path) {
     logFile.open(path, std::ios::app);
 }
 
-void closeFile() { logFile.close(); }
+void closeFile() {
+    logFile.close();
+}
 
-void setEnabled(bool on) { enabled = on; }
-bool isEnabled() { return enabled; }
+void setEnabled(bool on) {
+    enabled = on;
+}
+bool isEnabled() {
+    return enabled;
+}
 
 void info(std::string_view line) {
-    if (enabled) write("", line);
+    if (enabled)
+        write("", line);
     else
         remember("", line);
 }
-void warn(std::string_view line) { write("warning: ", line); }
-void error(std::string_view line) { write("error: ", line); }
+void warn(std::string_view line) {
+    write("warning: ", line);
+}
+void error(std::string_view line) {
+    ++errorsWritten;
+    write("error: ", line);
+}
+
+size_t errorCount() {
+    return errorsWritten;
+}
 
 std::vector<std::string> recentLines(size_t count) {
     const size_t kept = std::min(count, recent.size());

@@ -24,6 +24,9 @@ void info(std::string_view line);
 void warn(std::string_view line);
 void error(std::string_view line);
 
+// How many error lines were written since the program started (the monkey watches it).
+size_t errorCount();
+
 // The log keeps its last lines in memory, as written ("warning: ..."), for a debug panel to show;
 // the chatter that the switch silences is kept too, since that is what a tester looks for there.
 inline constexpr size_t RECENT_LINES = 100;

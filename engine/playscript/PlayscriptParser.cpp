@@ -14,6 +14,7 @@ namespace {
 //   SECONDS    a number, 0 or more    a|b|c    one of these words
 //   [X]        X may be left out      lower    that word as written ("to")
 //   LANGUAGE   a language's enumeration name, letters from a capital ("ChineseSimplified")
+//   POINT      X,Y: a point of the canvas in its units, y up from the bottom left ("540,960")
 //   any other upper-case word         any word
 struct CommandForm {
     std::string_view spelled;
@@ -35,6 +36,10 @@ constexpr CommandForm FORMS[] = {
     {"release", Verb::Release, "SEL", true},
     {"swipe", Verb::Swipe, "left|right|up|down", true},
     {"seek", Verb::Seek, "SEL", true},
+    // a finger wherever it lands, whatever takes it (the monkey's inputs and their replays)
+    {"tap-at", Verb::TapAt, "POINT", true},
+    {"drag-at", Verb::DragAt, "POINT to POINT", true},
+    {"hold-at", Verb::HoldAt, "POINT SECONDS", true},
     {"wait", Verb::Wait, "SECONDS", true},
     {"key", Verb::Key, "escape|back|up|down|left|right|a|b|enter|space|backspace", true},
     {"expect scene", Verb::ExpectScene, "NAME", true},
@@ -77,6 +82,19 @@ bool isPlaceholder(std::string_view part) {
     return !part.empty() && part.front() >= 'A' && part.front() <= 'Z';
 }
 
+std::string parsePoint(const std::string& word, Vec2& out) {
+    const size_t comma = word.find(',');
+    const auto coordinate = [&](std::string_view text, float& into) {
+        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), into);
+        return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(into);
+    };
+    const std::string_view text = word;
+    if (comma == std::string::npos || !coordinate(text.substr(0, comma), out.x) ||
+        !coordinate(text.substr(comma + 1), out.y))
+        return "\"" + word + "\" is not a point X,Y of the canvas";
+    return {};
+}
+
 std::string parseNumber(const std::string& word, double& out, bool whole) {
     const char* end = word.data() + word.size();
     if (whole) {
@@ -115,6 +133,10 @@ std::string fillArguments(const CommandForm& form, const std::vector<std::string
         } else if (part == "INT" || part == "SECONDS") {
             if (std::string error = parseNumber(word, command.number, part == "INT"); !error.empty())
                 return error;
+        } else if (part == "POINT") {
+            Vec2 point;
+            if (std::string error = parsePoint(word, point); !error.empty()) return error;
+            command.points.push_back(point);
         } else if (part == "LANGUAGE") {
             const bool named =
                 !word.empty() && std::isupper(static_cast<unsigned char>(word.front())) &&
@@ -190,6 +212,31 @@ LineWords splitWords(std::string_view line) {
     return result;
 }
 
+std::optional<Command> parseLine(std::string_view line, int number, std::string& error) {
+    LineWords split = splitWords(line);
+    if (!split.error.empty()) {
+        error = split.error;
+        return std::nullopt;
+    }
+    if (split.words.empty()) return std::nullopt;
+
+    std::vector<std::string>& words = split.words;
+    size_t nameWords = words.front() == "expect" && words.size() > 1 ? 2 : 1;
+    const std::string spelled = nameWords == 2 ? "expect " + words[1] : words.front();
+    const CommandForm* form = findForm(spelled);
+    if (!form) {
+        error = (words.front() == "expect" ? "unknown check \"" : "unknown command \"") + spelled + "\"";
+        return std::nullopt;
+    }
+    Command command;
+    command.line = number;
+    command.verb = form->verb;
+    command.spelled = spelled;
+    words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(nameWords));
+    if (error = fillArguments(*form, words, command); !error.empty()) return std::nullopt;
+    return command;
+}
+
 ParsedScript parsePlayscript(std::string_view text) {
     ParsedScript script;
     const auto fail = [&](int line, std::string reason) {
@@ -209,34 +256,22 @@ ParsedScript parsePlayscript(std::string_view text) {
         const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
         start = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++number;
-        LineWords split = splitWords(line);
-        if (!split.error.empty()) return fail(number, split.error);
-        if (split.words.empty()) continue;
-
-        std::vector<std::string>& words = split.words;
-        size_t nameWords = words.front() == "expect" && words.size() > 1 ? 2 : 1;
-        const std::string spelled = nameWords == 2 ? "expect " + words[1] : words.front();
-        const CommandForm* form = findForm(spelled);
-        if (!form)
-            return fail(number, (words.front() == "expect" ? "unknown check \"" : "unknown command \"") +
-                                    spelled + "\"");
-        Command command;
-        command.line = number;
-        command.verb = form->verb;
-        command.spelled = spelled;
-        words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(nameWords));
-        if (std::string error = fillArguments(*form, words, command); !error.empty())
-            return fail(number, error);
-        if (form->needsGame && !started)
-            return fail(number, "\"" + spelled + "\" needs a running game: put a `start` line before it");
-        script.commands.push_back(std::move(command));
-        if (form->verb == Verb::Start) {
+        std::string error;
+        std::optional<Command> command = parseLine(line, number, error);
+        if (!error.empty()) return fail(number, error);
+        if (!command) continue;
+        if (!started && findForm(command->spelled)->needsGame)
+            return fail(number,
+                        "\"" + command->spelled + "\" needs a running game: put a `start` line before it");
+        if (command->verb == Verb::Start) {
             started = true;
             beforeLaunchLine = 0;
-        } else if ((form->verb == Verb::DeviceLang || form->verb == Verb::Store) && beforeLaunchLine == 0) {
+        } else if ((command->verb == Verb::DeviceLang || command->verb == Verb::Store) &&
+                   beforeLaunchLine == 0) {
             beforeLaunchLine = number;
-            beforeLaunchCommand = spelled;
+            beforeLaunchCommand = command->spelled;
         }
+        script.commands.push_back(std::move(*command));
     }
     if (beforeLaunchLine != 0)
         return fail(beforeLaunchLine,

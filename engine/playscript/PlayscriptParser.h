@@ -3,6 +3,7 @@
 // broken script fails at once with exit code 2 and the line that is wrong.
 #pragma once
 
+#include "engine/core/Vec2.h"
 #include "engine/playscript/Selector.h"
 
 #include <optional>
@@ -37,6 +38,9 @@ enum class Verb {
     Release,
     Swipe,
     Seek,
+    TapAt,
+    DragAt,
+    HoldAt,
     Wait,
     Key,
     // checking
@@ -65,7 +69,8 @@ struct Command {
     std::string spelled;             // the command as written: "tap", "expect text"
     std::vector<std::string> words;  // the arguments that are not selectors, in order
     std::vector<Selector> selectors; // the SEL arguments, in order
-    double number = 0;               // SECONDS of `wait`, VALUE of `store` / `expect store`
+    double number = 0;               // SECONDS of `wait` and `hold-at`, VALUE of `store` / `expect store`
+    std::vector<Vec2> points;        // the POINT arguments (canvas units), in order
 };
 
 struct ParsedScript {
@@ -74,6 +79,10 @@ struct ParsedScript {
     int errorLine = 0;
     std::string error;
 };
+
+// Reads one line on its own (its form, not its place in a script): the command, or nothing for a
+// blank or comment line; the reason in `error` when the line is wrong.
+std::optional<Command> parseLine(std::string_view line, int number, std::string& error);
 
 // Parses a whole script. Besides each line's own form it checks the order: lines that need a
 // running game come after a `start`, and `device-lang` / `store` lines are followed by a

@@ -3,17 +3,19 @@
 // the player would see.
 //
 // Per file: a fresh, empty store in a new temporary data folder (removed afterwards), unless
-// dataDir is given. The runner owns the Engine: `start` makes one (headless or in a window, the
-// asset root from the options, a FakePlatform's services and the game's ad service) and asks
-// the game to launch; a later `start` destroys it and launches again on the same data folder.
-// `device-lang` and `store` lines wait for the next `start`; `network` and `ads` apply at once.
+// dataDir is given. Analytics events are written to analytics.jsonl there, as the game writes them. The
+// runner owns the Engine: `start` makes one (headless or in a window, the asset root from the options, a
+// FakePlatform's services and the game's ad service) and asks the game to launch; a later `start` destroys it
+// and launches again on the same data folder. `device-lang` and `store` lines wait for the next `start`;
+// `network` and `ads` apply at once.
 //
 // Time, in frames of GameClock::FIXED_STEP:
 //   wait S         round(S × 60) frames
 //   start          SETTLE_FRAMES after the launch
-//   tap, tap-blocked   down, 1 frame, up, SETTLE_FRAMES            (3 frames)
+//   tap, tap-blocked, tap-at   down, 1 frame, up, SETTLE_FRAMES    (3 frames)
+//   hold-at P S    down, round(S × 60) frames (at least 1), up, SETTLE_FRAMES
 //   press          down, SETTLE_FRAMES;   release   up, SETTLE_FRAMES
-//   drag           down, 1 frame, one frame per step (steps of at most DRAG_STEP units, at least
+//   drag, drag-at  down, 1 frame, one frame per step (steps of at most DRAG_STEP units, at least
 //                  MIN_DRAG_STEPS), up, SETTLE_FRAMES
 //   swipe          down, SWIPE_STEPS moves a frame apart, up, SETTLE_FRAMES    (9 frames)
 //   seek           a swipe per page, then frames until the view stops moving
@@ -27,7 +29,8 @@
 // other line between them, look at the same plays: `expect sound a` then `expect sound b`
 // passes when one tap played both. `expect opened` and `expect shared` look at the whole file.
 //
-// Output: on the first failing line of a file, "FILE:LINE: expected …, found …"; a line that
+// Output: with `trace`, "FILE:LINE: done" as soon as each line has run (a record of what the game had
+// done when it is killed); on the first failing line of a file, "FILE:LINE: expected …, found …"; a line that
 // cannot be read is "FILE:LINE: <reason>" before anything runs. The last line printed is
 // "N passed, M failed", counting files.
 #pragma once
@@ -49,6 +52,7 @@ struct PlayscriptOptions {
     std::optional<PixelSize> screen;              // a phone screen to simulate (pixels)
     bool picturesAtDrawnSize = false;             // set per script: windowed, without screenshots
     std::ostream* out = nullptr;                  // where results go; null: standard output
+    bool trace = false;                           // print "FILE:LINE: done" as each line ends
 };
 
 // Exit codes of a run.

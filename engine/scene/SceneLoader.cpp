@@ -169,6 +169,10 @@ public:
             failAt(where, "prefabs nest too deeply (does a prefab use itself?)");
             return false;
         }
+        if (node.contains("name") && !node["name"].is_string()) {
+            failAt(where, "an object's \"name\" must be a text");
+            return false;
+        }
         const std::string name = node.value("name", std::string("?"));
         const std::string here = where.empty() ? name : where + "/" + name;
         if (node.contains("children")) {
@@ -408,10 +412,16 @@ SceneBuild SceneLoader::buildFromText(const std::string& sceneName, const std::s
     auto scene = std::make_unique<Scene>(sceneName);
     BuildContext ctx(*this, *scene, fileLabel);
     Json objects = document["objects"];
-    for (auto& node : objects)
-        if (!ctx.expand(node, "", 0)) return {nullptr, ctx.error()};
-    for (const auto& node : objects)
-        ctx.buildObject(node, nullptr, nullptr);
+    // A value of a kind the reading code did not look for (a key's text where an object stands, a
+    // list merged into a prefab's object) is the file's fault: it is refused, never a crash.
+    try {
+        for (auto& node : objects)
+            if (!ctx.expand(node, "", 0)) return {nullptr, ctx.error()};
+        for (const auto& node : objects)
+            ctx.buildObject(node, nullptr, nullptr);
+    } catch (const Json::exception& e) {
+        return {nullptr, fileLabel + ": a value of the wrong kind (" + e.what() + ")"};
+    }
     if (!ctx.failed()) ctx.runSteps();
     if (ctx.failed()) return {nullptr, ctx.error()};
     return {std::move(scene), ""};

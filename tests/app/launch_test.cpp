@@ -1,61 +1,17 @@
 // The game's command line, run as a player or a tester runs it: a scene that cannot be opened is
 // reported with the loader's reason and a failing exit code, never as a quiet success.
+#include "tests/support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output; // standard output and standard error
-};
-
-GameRun runGame(const std::string& arguments) {
-    const std::string command = std::string(CC_GAME_BINARY) + " " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    for (size_t n; (n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
-        run.output.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// The built assets, with one more scene: stage 1 with a field its script does not have.
-struct Assets {
-    fs::path root = fs::temp_directory_path() / ("cc-launch-test-" + std::to_string(getpid()));
-
-    Assets() {
-        fs::remove_all(root);
-        fs::create_directories(root / "scenes");
-        const fs::path built = CC_ASSET_DIR;
-        for (const auto& entry : fs::directory_iterator(built))
-            if (entry.path().filename() != "scenes")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(built / "scenes"))
-            fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
-        std::ifstream in(built / "scenes" / "stage1.json");
-        std::string stage((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string manager = "{\"type\": \"Stage1Action\"";
-        const size_t at = stage.find(manager);
-        if (at != std::string::npos) stage.insert(at + manager.size(), ", \"doorOpenSpeed\": 2");
-        std::ofstream(root / "scenes" / "stage1broken.json") << stage;
-    }
-    ~Assets() { fs::remove_all(root); }
-};
 
 TEST(CommandLine, ASceneThatDoesNotLoadIsReportedWithTheLoadersReasonAndFails) {
     Assets assets;
@@ -121,6 +77,42 @@ TEST(CommandLine, AbsurdScreenSizesAndTimesAreRefused) {
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << " printed:\n" << run.output;
     }
+}
+
+// The real game launched on a store damaged in each way a disk or a tester leaves it: it plays all
+// the same and its log says what became of the store.
+TEST(CommandLine, ADamagedStoreNeitherStopsTheGameNorGoesUnmentioned) {
+    const fs::path data = fs::temp_directory_path() / ("cc-launch-test-store-" + std::to_string(getpid()));
+    const fs::path script = data.string() + ".play";
+    // the select screen writes to the store as it opens
+    std::ofstream(script) << "start select\nwait 2\nexpect scene select\n";
+    const struct {
+        std::string damage;
+        std::function<void(const fs::path& store)> make;
+        std::string says;
+    } cases[] = {
+        {"random bytes",
+         [](const fs::path& store) { std::ofstream(store) << std::string(5000, '\x5a') << "\x01\xff"; },
+         "was unreadable"},
+        {"a folder in its place", [](const fs::path& store) { fs::create_directories(store / "inside"); },
+         "keeping progress in memory only"},
+        {"an index file that cannot be made",
+         [](const fs::path& store) {
+             std::ofstream(store) << "";
+             fs::create_directories(fs::path(store) += "-shm");
+         },
+         "could not save to"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        c.make(data / "progress.db");
+        const GameRun run = runGame("--headless --data-dir " + data.string() + " --play " + script.string());
+        EXPECT_EQ(run.exitCode, 0) << c.damage << " printed:\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.damage << " printed:\n" << run.output;
+    }
+    fs::remove_all(data);
+    fs::remove(script);
 }
 
 } // namespace

@@ -142,9 +142,11 @@ TEST(PlayscriptParser, ReadsCommandsAndTheirArguments) {
                                                 "wait 0.5\n"
                                                 "expect text @onTapStage(3)/Label \"Stage 3\"\n"
                                                 "expect store stage -1\n"
-                                                "start\n");
+                                                "start\n"
+                                                "drag-at 10,-20.5 to 1080,1920\n"
+                                                "hold-at 540,300 1.5\n");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.commands.size(), 8u);
+    ASSERT_EQ(script.commands.size(), 10u);
     const Command& drag = script.commands[3];
     EXPECT_EQ(drag.verb, Verb::Drag);
     EXPECT_EQ(drag.line, 6);
@@ -157,6 +159,9 @@ TEST(PlayscriptParser, ReadsCommandsAndTheirArguments) {
     EXPECT_EQ(script.commands[5].spelled, "expect text");
     EXPECT_DOUBLE_EQ(script.commands[6].number, -1);
     EXPECT_TRUE(script.commands[7].words.empty());
+    EXPECT_EQ(script.commands[8].points, (std::vector<Vec2>{{10, -20.5f}, {1080, 1920}}));
+    EXPECT_EQ(script.commands[9].points, (std::vector<Vec2>{{540, 300}}));
+    EXPECT_DOUBLE_EQ(script.commands[9].number, 1.5);
 }
 
 TEST(PlayscriptParser, NamesTheFirstLineItCannotRead) {
@@ -179,6 +184,10 @@ TEST(PlayscriptParser, NamesTheFirstLineItCannotRead) {
         {"store stage 99999999999\nstart\n", 1, "\"99999999999\" is out of range"},
         {"network maybe\n", 1, "not one of on|off"},
         {"start\nswipe sideways\n", 2, "not one of left|right|up|down"},
+        {"start\ntap-at 540\n", 2, "\"540\" is not a point X,Y"},
+        {"start\ntap-at 5,x\n", 2, "not a point"},
+        {"start\ntap-at 5,nan\n", 2, "not a point"},
+        {"start\ndrag-at 1,2 3,4\n", 2, "expected \"to\""},
         {"start\nkey tab\n", 2, "not one of escape|"},
         {"start\nexpect ad popup\n", 2, "not one of banner|"},
         {"start\ntap Panel//Ok\n", 2, "missing"},

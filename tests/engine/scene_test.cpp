@@ -236,6 +236,14 @@ TEST_F(SceneFixture, MalformedScenesNameTheFileTheObjectAndTheReason) {
          "inline.json: A: Declared: field \"door\" is required"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Declared", "door": null}]}]})",
          "A: Declared: field \"door\" is required"},
+        // values of the wrong kind where the reader expects another
+        {R"({"objects": [{"name": {"a": 1}, "children": []}]})", "an object's \"name\" must be a text"},
+        {R"({"objects": [{"name": "A", "rect": {"stretch": "yes"}}]})",
+         "inline.json: a value of the wrong kind"},
+        {R"({"objects": [{"name": "A", "prefab": "panel", "overrides": {"Ok": {"rect": 3}}}]})",
+         "\"rect\" must be an object"},
+        {R"({"objects": [{"name": "A", "prefab": "panel", "rect": {"pos": [1, 2]}, "components": [7]}]})",
+         "a component needs a \"type\""},
     };
     for (const Case& c : cases) {
         SceneBuild build = fromText(c.text);

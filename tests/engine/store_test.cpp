@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +167,14 @@ void writeTruncatedStore(const fs::path& file) {
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 
+// Builds a real store, then zeroes every page after the first (the schema stays, the table's pages
+// are gone), as a disk that lost its blocks leaves it.
+void writeZeroedPages(const fs::path& file) {
+    writeTruncatedStore(file);
+    const std::string bytes = readAll(file);
+    writeAll(file, bytes.substr(0, 4096) + std::string(bytes.size() - 4096, '\0'));
+}
+
 // A sound database, but of something else: its table has other columns.
 void writeForeignDatabase(const fs::path& file) {
     sqlite3* db = nullptr;
@@ -213,12 +222,14 @@ TEST_P(StoreOddFileTest, OpensAndMovesAnUnreadableFileAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, StoreOddFileTest,
-    ::testing::Values(OddFile{"RandomBytes", writeRandomBytes, true},
-                      OddFile{"TextFile", [](const fs::path& file) { writeAll(file, "coins=42\nlevel=3\n"); },
-                              true},
-                      OddFile{"TruncatedStore", writeTruncatedStore, true},
-                      OddFile{"ForeignDatabase", writeForeignDatabase, true},
-                      OddFile{"ZeroBytes", [](const fs::path& file) { writeAll(file, ""); }, false}),
+    ::testing::Values(
+        OddFile{"RandomBytes", writeRandomBytes, true},
+        OddFile{"TextFile", [](const fs::path& file) { writeAll(file, "coins=42\nlevel=3\n"); }, true},
+        OddFile{"TruncatedStore", writeTruncatedStore, true},
+        OddFile{"ForeignDatabase", writeForeignDatabase, true},
+        OddFile{"ZeroedPages", writeZeroedPages, true},
+        OddFile{"AllZeroes", [](const fs::path& file) { writeAll(file, std::string(8192, '\0')); }, true},
+        OddFile{"ZeroBytes", [](const fs::path& file) { writeAll(file, ""); }, false}),
     [](const ::testing::TestParamInfo<OddFile>& info) { return info.param.name; });
 
 TEST_F(StoreTest, NumbersTheMovedFileAndTakesItsCompanions) {
@@ -326,6 +337,50 @@ TEST_F(StoreTest, KeepsAReadableStoreItCannotWriteAndSavesOnceItCan) {
         EXPECT_EQ(reopened.getInt("after"), 2);
         EXPECT_TRUE(movedAside().empty());
     }
+}
+
+// A disk that fills up while the game plays (here a file-size limit, which refuses writes as a full
+// disk does): the writes it refuses stay in memory, nothing saved before is lost, and once there is
+// room again every one of them reaches the file.
+TEST_F(StoreTest, KeepsWritesTheFullDiskRefusesAndSavesThemWhenThereIsRoom) {
+    constexpr int KEYS = 300;
+    const fs::path file = dir / "save.db";
+    KeyValueStore(file).setInt("cleared", 7);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of killing
+        KeyValueStore store(file);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit roomy = limit;
+        limit.rlim_cur = 48 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        bool refused = false;
+        for (int i = 0; i < KEYS; ++i) {
+            store.setInt("key" + std::to_string(i), i);
+            refused = refused || !store.isPersistent();
+            if (store.getInt("key" + std::to_string(i), -1) != i || store.getInt("cleared") != 7) _exit(2);
+        }
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        store.setInt("after", 1);
+        _exit(!refused ? 3 : !store.isPersistent() ? 4 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the writer died of signal " << WTERMSIG(status);
+    // 3: the limit never refused a write; 4: the file took no writes again after it was lifted
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    KeyValueStore reopened(file);
+    EXPECT_EQ(reopened.getInt("cleared"), 7);
+    for (int i = 0; i < KEYS; ++i)
+        ASSERT_EQ(reopened.getInt("key" + std::to_string(i), -1), i);
+    EXPECT_EQ(reopened.getInt("after"), 1);
+    EXPECT_TRUE(movedAside().empty());
+    const auto lines = loggedLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("could not save to " + file.string()), std::string::npos) << lines[0];
 }
 
 // A write-ahead log of another database beside the store would be applied over it: it is set aside.

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -65,6 +67,36 @@ TEST(MapLoader, ReadsTheEditorsCsvIntoRowsOfTheDeclaredWidth) {
         EXPECT_EQ(loader.GetMapTip(0, 2, 0), 3);
         EXPECT_EQ(loader.GetMapTip(0, 0, 1), 4);
     }
+}
+
+// Declared sizes are not trusted for memory: under a small address space limit, a layer declaring two
+// billion columns over three cells is refused for its cells, not for the memory it asked for.
+TEST(MapLoader, AHugeDeclaredWidthIsRefusedForItsCellsNotForMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // half a gigabyte more than the process holds now
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        const rlimit limit{512L * 1024 * 1024 + pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)),
+                           RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        TMELoader loader;
+        const bool parsed = loader.parse(
+            tmx({{"floor", "width=\"2147483647\" height=\"2\"", "\n1,1,1,\n1,1,1\n"}}), "map.tmx");
+        _exit(!parsed && loader.error() ==
+                             "map.tmx: layer \"floor\": row 0 has 3 cells, declared width 2147483647"
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
 }
 
 TEST(MapLoader, RefusesABrokenMapNamingTheFileTheLayerAndTheFault) {
