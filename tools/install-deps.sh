@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the game need, if any is missing.
+# --web adds what the browser build and its test need: emscripten (with the tools that unpack and
+# prepare Debian's source packages for tools/web/build-deps.sh), pngquant and chromium.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
@@ -9,6 +11,9 @@ packages=(
   librsvg2-bin sox libsox-fmt-all vorbis-tools python3-fonttools fontconfig fonts-noto-cjk fonts-noto-core fonts-comfortaa
   xvfb xauth
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten dpkg-dev xz-utils bzip2 tcl pngquant chromium)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
