@@ -55,6 +55,10 @@ std::optional<engine::Key> keyOf(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return engine::Key::Enter;
+    case SDLK_SPACE:
+        return engine::Key::Space;
+    case SDLK_BACKSPACE:
+        return engine::Key::Backspace;
     default:
         return std::nullopt;
     }

@@ -17,7 +17,7 @@ constexpr double TITLE_DELAY = 0.1;
 // second and stays until the scene loads.
 constexpr float FADE_TO = 9.0f;
 constexpr double FADE_SECONDS = 1.0;
-constexpr int SP_TITLE_FONT_SIZE = 100;
+constexpr int SP_TITLE_FONT_SIZE = 84; // its longest Japanese phrase fills the card's 800 width at this size
 
 // The special stage's battle cry; the Japanese one has an ideographic space before its break.
 constexpr std::string_view SP_TITLE_JA = "よ～し！　\nポンサボてやる～！";

@@ -11,6 +11,7 @@ void HowToManager::describe(engine::TypeBuilder<HowToManager>& t) {
         .field("item", &HowToManager::item)
         .field("fingerTarget1", &HowToManager::fingerTarget1)
         .field("fingerTarget2", &HowToManager::fingerTarget2)
+        .field("tapMark", &HowToManager::tapMark)
         .field("bg1", &HowToManager::bg1)
         .field("bg2", &HowToManager::bg2)
         .field("bg3", &HowToManager::bg3)
@@ -59,6 +60,7 @@ void HowToManager::onStartAnimTap() {
             if (key) key->hide();
             if (item) item->show();
             if (fingerTarget1) fingerTarget1->hide();
+            if (tapMark) tapMark->show();
             if (finger) engine::tweenRotation(*finger.get(), 0.0f, TAP_DURATION);
         });
     });
@@ -84,6 +86,7 @@ engine::Sequence HowToManager::onNextProcess() {
 
     isFinishButton = true;
     if (key) key->hide();
+    if (tapMark) tapMark->hide();
     if (finger) {
         finger->hide();
         finger->transform().setLocalRotation(0.0f);
@@ -111,6 +114,7 @@ void HowToManager::resetItems() {
     setLessonText(false);
     if (finger) finger->show();
     if (key) key->show();
+    if (tapMark) tapMark->hide();
     if (item) {
         item->transform().setPosition(oldItemPos);
         item->hide();

@@ -27,9 +27,10 @@ public:
     engine::ObjectHandle item;          // the key as an item, in the slot
     engine::ObjectHandle fingerTarget1; // the marker on what the finger touches
     engine::ObjectHandle fingerTarget2; // where the item is taken
-    engine::Sprite bg1;                 // the room before the tap
-    engine::Sprite bg2;                 // the key in the slot and its way to the lock
-    engine::Sprite bg3;                 // the door opened
+    engine::ObjectHandle tapMark; // the ring where the finger lands, shown at the tap (its clip hides it)
+    engine::Sprite bg1;           // the room before the tap
+    engine::Sprite bg2;           // the key in the slot and its way to the lock
+    engine::Sprite bg3;           // the door opened
     // The picture that shows bg1-bg3; the panel's own picture when not set.
     engine::ComponentHandle<engine::Image> background;
     engine::ObjectHandle btnNext;        // next on page 1, finish on page 2

@@ -3,9 +3,10 @@
 
 Usage: gallery.py --game <build>/clockout-caper --assets <build>/assets --dest <build>/gallery
 
-The game plays a tour (a playscript: title, select, item library, each stage scene as it opens,
-and stage 1's item pop-up, menu, clear and game-over panels and the offline cover) on the phone,
-the tall phone and the tablet in English, and on the phone in the other three languages. The shots
+The game plays a tour (a playscript: splash, title, select, item library, each stage scene and the
+special stage's dungeon as it opens, and stage 1's item pop-up, menu, hint panel, how-to, clear and
+game-over panels and the offline cover) on the phone, the tall phone and the tablet in English, and
+on the phone in the other three languages. The shots
 are kept in <dest>/shots/<run>/, named in the order the tour takes them; each run (English-phone,
 English-tall, English-tablet, Japanese-phone, ...) gets its own sheet.
 """
@@ -32,6 +33,15 @@ tap @onTapItemGetOk
 tap MenuButton
 wait 1
 shot stage1-menu
+tap @onTapHint
+wait 1
+shot stage1-hint
+tap btnHintClose
+tap @onTapHowTo
+wait 1.35
+shot stage1-howto-tap
+tap @onTapNext
+tap @onTapNext
 tap btnClose
 seek @onTapDoor
 drag tag:item/key to @onTapDoor
@@ -55,9 +65,10 @@ def stage_scenes(assets):
 
 
 def tour(language, shots, stages):
-    lines = [f"device-lang {language}", "store SHOW_HOWTO 1", "store CLEARED_SCENE_1 1", "start", "wait 4",
-             "shot title", "start select", "wait 2", "shot select", "start items", "wait 2", "shot items"]
-    for stage in stages:
+    lines = [f"device-lang {language}", "store SHOW_HOWTO 1", "store CLEARED_SCENE_1 1", "start", "wait 1.5",
+             "shot splash", "wait 2.5", "shot title", "start select", "wait 2", "shot select", "start items", "wait 2",
+             "shot items"]
+    for stage in stages + ["sp"]:
         lines += [f"start {stage}", "wait 2", f"shot {stage}"]
     lines += STAGE1_PANELS.splitlines()
     numbered, count = [], 0

@@ -15,15 +15,17 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 9> KEY_NAMES{{{Key::Escape, "escape"},
-                                                                     {Key::Back, "back"},
-                                                                     {Key::Up, "up"},
-                                                                     {Key::Down, "down"},
-                                                                     {Key::Left, "left"},
-                                                                     {Key::Right, "right"},
-                                                                     {Key::A, "a"},
-                                                                     {Key::B, "b"},
-                                                                     {Key::Enter, "enter"}}};
+constexpr std::array<std::pair<Key, std::string_view>, 11> KEY_NAMES{{{Key::Escape, "escape"},
+                                                                      {Key::Back, "back"},
+                                                                      {Key::Up, "up"},
+                                                                      {Key::Down, "down"},
+                                                                      {Key::Left, "left"},
+                                                                      {Key::Right, "right"},
+                                                                      {Key::A, "a"},
+                                                                      {Key::B, "b"},
+                                                                      {Key::Enter, "enter"},
+                                                                      {Key::Space, "space"},
+                                                                      {Key::Backspace, "backspace"}}};
 
 template <class Handler> bool hasHandler(const GameObject& object) {
     for (const auto& c : object.components())
@@ -127,6 +129,11 @@ GameObject* InputSystem::pressTargetAt(Vec2 p) const {
 bool InputSystem::takesTapNow(const GameObject& object) const {
     const std::optional<Rect> seen = visibleBounds(scenes_, object);
     return seen && clickTargetAt(seen->center()) == &object;
+}
+
+bool InputSystem::takesPressNow(const GameObject& object) const {
+    const std::optional<Rect> seen = visibleBounds(scenes_, object);
+    return seen && pressTargetAt(seen->center()) == &object;
 }
 
 BackKeyHandler* InputSystem::backKeyTarget() const {

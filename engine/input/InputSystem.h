@@ -52,9 +52,10 @@ class SceneManager;
 
 // The keys the game listens to. Android's back button arrives as Back, the desktop's Escape
 // key as Escape; listeners that mean "back" take both.
-enum class Key { Escape, Back, Up, Down, Left, Right, A, B, Enter };
+enum class Key { Escape, Back, Up, Down, Left, Right, A, B, Enter, Space, Backspace };
 
-// "escape", "back", "up", "down", "left", "right", "a", "b", "enter" (playscripts' key names).
+// "escape", "back", "up", "down", "left", "right", "a", "b", "enter", "space", "backspace"
+// (playscripts' key names).
 std::optional<Key> keyFromName(std::string_view name);
 std::string_view keyName(Key key);
 
@@ -93,6 +94,8 @@ public:
     // Whether a tap at the centre of the object's visible part would run the object's own tap
     // handler now: it is shown, on screen, takes taps, and nothing above it covers that point.
     bool takesTapNow(const GameObject& object) const;
+    // The same for a press: a finger going down there now would reach the object's press handler.
+    bool takesPressNow(const GameObject& object) const;
     // The handler the back key reaches now: the topmost open one, or null.
     BackKeyHandler* backKeyTarget() const;
     bool isPointerDown() const { return pointer_.has_value(); }

@@ -45,6 +45,7 @@ enum class Verb {
     ExpectShown,
     ExpectHidden,
     ExpectText,
+    ExpectField,
     ExpectSound,
     ExpectNoSound,
     ExpectMusic,

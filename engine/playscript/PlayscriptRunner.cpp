@@ -142,6 +142,7 @@ private:
     // ---- checking ----
     Result expectShown(const Command& command, bool shown);
     Result expectText(const Command& command);
+    Result expectField(const Command& command);
     Result expectSound(const Command& command, bool played);
     Result expectPicture(const Command& command);
     Result expectEvent(const Command& command);
@@ -474,6 +475,21 @@ Session::Result Session::expectText(const Command& command) {
     return std::nullopt;
 }
 
+Session::Result Session::expectField(const Command& command) {
+    const Selector& selector = command.selectors.front();
+    const Resolution r = resolveSelector(selector, scenes());
+    if (!r.object) return r.failure;
+    const std::string& name = command.words[0];
+    const std::string& wanted = command.words[1];
+    for (const auto& component : r.object->components())
+        if (std::optional<std::string> value = component->checkedField(name)) {
+            if (*value == wanted) return std::nullopt;
+            return Failure{selector.spelled + " " + name + " " + inQuotes(wanted), inQuotes(*value)};
+        }
+    return Failure{selector.spelled + " " + name + " " + inQuotes(wanted),
+                   r.object->path() + " has no component with a field " + name + " to check"};
+}
+
 Session::Result Session::expectSound(const Command& command, bool played) {
     const std::string& name = command.words.front();
     std::vector<std::string> keys;
@@ -621,6 +637,8 @@ std::optional<Failure> Session::run(const Command& command) {
         return expectShown(command, false);
     case Verb::ExpectText:
         return expectText(command);
+    case Verb::ExpectField:
+        return expectField(command);
     case Verb::ExpectSound:
         return expectSound(command, true);
     case Verb::ExpectNoSound:

@@ -13,6 +13,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -50,6 +52,13 @@ public:
 
     // Marks the screen as changed so the next frame is drawn (a picture, text or colour changed).
     void markDirty() const;
+
+    // A piece of state a playscript checks by name (`expect field`), as text; none unless the type
+    // offers it. For state no picture or label shows (the dungeon player's cell and facing).
+    virtual std::optional<std::string> checkedField(std::string_view name) const {
+        (void)name;
+        return std::nullopt;
+    }
 
 protected:
     // The setter of a field that decides what is drawn: stores the value and marks the screen,

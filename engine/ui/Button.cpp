@@ -12,22 +12,32 @@ void Button::tap() {
     if (interactable && isActiveAndEnabled()) runTapActions(onClick);
 }
 
-void Button::onPointerClick(const PointerEvent&) { tap(); }
+void Button::onPointerClick(const PointerEvent&) {
+    tap();
+}
 
-void HoldButton::onPointerDown(const PointerEvent&) {
+void HoldButton::press() {
     held_ = true;
     runTapActions(onPress);
 }
 
-void HoldButton::onPointerUp(const PointerEvent&) {
+void HoldButton::release() {
     if (!held_) return;
     held_ = false;
     runTapActions(onRelease);
 }
 
+void HoldButton::onPointerDown(const PointerEvent&) {
+    press();
+}
+
+void HoldButton::onPointerUp(const PointerEvent&) {
+    release();
+}
+
 void HoldButton::onDisable() {
     // hidden while held: nothing would ever release it
-    if (held_) onPointerUp({});
+    release();
 }
 
 } // namespace engine

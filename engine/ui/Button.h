@@ -41,6 +41,9 @@ public:
     }
 
     bool isHeld() const { return held_; }
+    // Held and let go as a finger does it (the keys that work the pad call these).
+    void press();
+    void release();
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;
     void onDisable() override;

@@ -17,6 +17,11 @@ void Typewriter::setProgress(float value) {
     label->setVisibleCharacters(progress_ >= 1.0f ? -1 : static_cast<int>(std::floor(total * progress_)));
 }
 
+std::optional<std::string> Typewriter::checkedField(std::string_view name) const {
+    if (name != "typing") return std::nullopt;
+    return progress_ < 1.0f ? "yes" : "no";
+}
+
 } // namespace engine
 
 ENGINE_REGISTER_COMPONENT(engine::Typewriter)

@@ -17,6 +17,8 @@ public:
     // 0 shows nothing, 1 the whole text; the layout stays that of the whole text throughout.
     void setProgress(float value);
     float getProgress() const { return progress_; }
+    // "typing": "yes" until the whole text shows, then "no".
+    std::optional<std::string> checkedField(std::string_view name) const override;
 
 private:
     float progress_ = 1.0f;

@@ -1,6 +1,7 @@
 // Every stage scene on the screen shapes from 4 : 3 to 20 : 9: the phone frame of the room, every
 // tappable object of each wall page, the item bar, the menu button and the panels' buttons lie on
 // screen, and no ad lies over a button of a panel. New stage scenes are checked as they are added.
+#include "../support/StageScenes.h"
 #include "../support/TestGame.h"
 #include "ads/HouseAdService.h"
 #include "core/SnapScrollView.h"
@@ -20,32 +21,16 @@ using engine::AdKind;
 using engine::GameObject;
 using engine::Rect;
 
-struct Shape {
-    const char* name;
-    engine::PixelSize screen;
-};
+using test_support::Shape;
+using test_support::stageScenes;
 
 constexpr Shape SHAPES[] = {{"phone", {1080, 1920}}, {"tall", {1080, 2400}}, {"tablet", {1536, 2048}}};
 constexpr float TOLERANCE = 0.5f; // layout rounding
 
-std::vector<std::string> stageScenes() {
-    std::vector<std::string> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(CC_ASSET_DIR) / "scenes"))
-        if (const std::string name = entry.path().stem().string();
-            name.starts_with("stage") && entry.path().extension() == ".json")
-            names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class ShapeGame : public test_support::TestGame {
 public:
     explicit ShapeGame(engine::PixelSize screen) {
-        test_support::Setup setup;
-        setup.builtAssets = true;
-        setup.screen = screen;
-        setup.drawFrames = false;
+        test_support::Setup setup = test_support::onScreen(screen);
         setup.ads = &ads;
         start(setup);
     }

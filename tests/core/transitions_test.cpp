@@ -49,14 +49,14 @@ struct Transitions : ::testing::Test {
     float opacity() { return title().getComponent<engine::CanvasGroup>()->getAlpha(); }
 };
 
-TEST_F(Transitions, TheSpecialStageTitleIsTheBattleCryAtSize100ThenSpLoads) {
+TEST_F(Transitions, TheSpecialStageTitleIsTheBattleCryAtTheSizeThatFitsItsCardThenSpLoads) {
     setLanguage("English");
     ScreenFader::Instance()->StartFade(25);
     game.run(0.05);
     EXPECT_EQ(label().getText(), "") << "the title waits a tenth of a second";
     game.run(0.05);
     EXPECT_EQ(label().getText(), "OK! Time to clockout work!");
-    EXPECT_EQ(label().getFontSize(), 100);
+    EXPECT_EQ(label().getFontSize(), 84);
     EXPECT_EQ(label().getFont(), "fonts/title-en.ttf");
     EXPECT_TRUE(title().activeSelf());
     EXPECT_EQ(opacity(), 0.0f);

@@ -223,12 +223,13 @@ TEST_F(Input, AQuickLongTravelIsASwipeInScreenPixels) {
 }
 
 TEST_F(Input, KeysReachTheirListenersInOrder) {
-    for (const char* name : {"escape", "back", "up", "down", "left", "right", "a", "b", "enter"}) {
+    for (const char* name :
+         {"escape", "back", "up", "down", "left", "right", "a", "b", "enter", "space", "backspace"}) {
         const auto key = keyFromName(name);
         ASSERT_TRUE(key) << name;
         EXPECT_EQ(keyName(*key), name);
     }
-    EXPECT_FALSE(keyFromName("space"));
+    EXPECT_FALSE(keyFromName("tab"));
 
     std::vector<std::string> heard;
     Subscription first, second, late;

@@ -179,7 +179,7 @@ TEST(PlayscriptParser, NamesTheFirstLineItCannotRead) {
         {"store stage 99999999999\nstart\n", 1, "\"99999999999\" is out of range"},
         {"network maybe\n", 1, "not one of on|off"},
         {"start\nswipe sideways\n", 2, "not one of left|right|up|down"},
-        {"start\nkey space\n", 2, "not one of escape|"},
+        {"start\nkey tab\n", 2, "not one of escape|"},
         {"start\nexpect ad popup\n", 2, "not one of banner|"},
         {"start\ntap Panel//Ok\n", 2, "missing"},
         {"start\nexpect text A \"open\n", 2, "no closing quote"},

@@ -77,20 +77,6 @@ public:
         return count;
     }
 
-    // The size `text` takes in the label's font file with the language's face, wrapped at the
-    // label's width.
-    engine::CanvasSize measure(const std::string& label, const std::string& text, int fontSize,
-                               const std::string& language) {
-        const engine::Text& shape = component<engine::Text>(label);
-        engine::TextBlock block;
-        block.text = text;
-        block.font = {shape.getFont(), engine::Localization::fontFaceFor(language)};
-        block.pixelSize = fontSize;
-        block.lineSpacing = shape.getLineSpacing();
-        block.wrap = shape.getWrap();
-        return engine().renderer().measureText(block, object(label).transform().size().x);
-    }
-
     engine::FakeAdService ads;
 };
 

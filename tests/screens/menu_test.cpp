@@ -172,6 +172,42 @@ TEST_F(MenuTest, HowToPageOneTapsTheKeyIntoTheSlotAfterASecond) {
     EXPECT_FALSE(markerOn());
 }
 
+// A point of a picture, given from its top left corner as the SVG draws it, in world space.
+engine::Vec2 pictureToWorld(const engine::GameObject& object, engine::Vec2 fromTopLeft) {
+    const engine::Rect own = object.transform().localRect();
+    return object.transform().localToWorld().apply({own.min.x + fromTopLeft.x, own.max.y - fromTopLeft.y});
+}
+
+TEST_F(MenuTest, TheFingerLandsOnTheKeysBitAndARingSpreadsThere) {
+    game.load();
+    openHowTo();
+    game.advance(0.9);
+    // the fingertip of howto_finger and the middle of howto_key's bit, in their pictures
+    constexpr engine::Vec2 FINGERTIP{60, 14}, KEY_BIT{161, 140};
+    constexpr float ON = 20; // about the bit's own size
+    engine::Vec2 landed{};
+    float steepest = 0;
+    for (int i = 0; i < 30 && !game.shown("howtoTapMark"); ++i) {
+        game.frame();
+        if (fingerAngle() >= steepest) {
+            steepest = fingerAngle();
+            landed = pictureToWorld(game.object("howtoFinger"), FINGERTIP);
+        }
+    }
+    ASSERT_TRUE(game.shown("howtoTapMark")) << "no ring at the tap";
+    const engine::Vec2 bit = pictureToWorld(game.object("howtoKey"), KEY_BIT);
+    EXPECT_LT(std::hypot(landed.x - bit.x, landed.y - bit.y), ON) << "the finger lands beside the key's bit";
+    const engine::Vec2 ring = game.object("howtoTapMark").transform().position();
+    EXPECT_LT(std::hypot(landed.x - ring.x, landed.y - ring.y), ON)
+        << "the ring is not where the finger lands";
+
+    game.advance(0.5);
+    EXPECT_FALSE(game.shown("howtoTapMark")) << "the ring fades after its spread";
+    game.tap("howtoNext");
+    game.frame();
+    EXPECT_FALSE(game.shown("howtoTapMark"));
+}
+
 TEST_F(MenuTest, NextBeforeTheTapGoesToPageTwoAndStopsEveryTweenOfTheScene) {
     game.load();
     openHowTo();
@@ -196,6 +232,7 @@ TEST_F(MenuTest, NextBeforeTheTapGoesToPageTwoAndStopsEveryTweenOfTheScene) {
 
     game.advance(1.0);
     EXPECT_TRUE(markerOn()) << "the cancelled tap never comes";
+    EXPECT_FALSE(game.shown("howtoTapMark"));
     EXPECT_EQ(stageThing.transform().position(), stoppedAt);
 }
 

@@ -2,14 +2,18 @@
 // the page dots, page turns by swipe, the stage choice and its latch, the special stage and home.
 #include "TitleTestGame.h"
 
+#include "core/ScreenFader.h"
 #include "core/SnapScrollView.h"
 #include "core/StageManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "screens/GameLaunch.h"
 #include "screens/SelectPageNation.h"
 #include "screens/SelectStageSwipe.h"
 #include "sound/BgmManager.h"
+#include "text/Const.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +199,35 @@ TEST_F(SelectScreen, WithStageTwentyFourClearedTheSpecialButtonEntersTheSpecialS
     EXPECT_EQ(fadeTitle(), "OK! Time to clockout work!");
     game().advance(1.1);
     EXPECT_EQ(game().sceneName(), "sp");
+}
+
+TEST_F(SelectScreen, TheSpecialStagesBattleCryFitsItsCardInEveryLanguage) {
+    openWith({24});
+    game().tap("Canvas/ButtonSpecial");
+    game().advance(0.1);
+    const std::string labelPath = "StageTitleFade/PreLoad/stageText";
+    const engine::Text& label = game().component<engine::Text>(labelPath);
+    const engine::Vec2 card = game().object(labelPath).transform().size();
+    const auto measure = [&](const std::string& text, const std::string& language, bool wrap) {
+        engine::TextBlock block;
+        block.text = text;
+        block.font = {label.getFont(), engine::Localization::fontFaceFor(language)};
+        block.pixelSize = label.getFontSize();
+        block.lineSpacing = label.getLineSpacing();
+        block.wrap = wrap;
+        return game().engine().renderer().measureText(block, card.x);
+    };
+    for (const char* language : {"Japanese", "English", "Korean", "Chinese"}) {
+        const std::string cry = ScreenFader::titleOf(Const::STAGE_SP, textLangOf(language));
+        const engine::CanvasSize taken = measure(cry, language, true);
+        EXPECT_LE(taken.width, card.x) << language;
+        EXPECT_LE(taken.height, card.y) << language;
+    }
+    // the Japanese cry breaks where it is written to break, between its two phrases, and nowhere else
+    const std::string japanese = ScreenFader::titleOf(Const::STAGE_SP, TextLang::Japanese);
+    for (const std::string& phrase :
+         {japanese.substr(0, japanese.find('\n')), japanese.substr(japanese.find('\n') + 1)})
+        EXPECT_LE(measure(phrase, "Japanese", false).width, card.x) << phrase;
 }
 
 TEST_F(SelectScreen, HomeLeadsBackToTheTitleATenthOfASecondLater) {

@@ -183,8 +183,10 @@ TEST_F(Title, TallAndWideScreensKeepThePictureInShapeAndEveryButtonOnScreen) {
         const engine::Rect canvas = game.object("Canvas").transform().worldBounds();
         const engine::Rect picture = game.object("Canvas/Background").transform().worldBounds();
         const std::string on = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-        EXPECT_NEAR(picture.size().x / picture.size().y, 1080.0f / 1920.0f, 1e-3f) << on;
-        EXPECT_NEAR(picture.size().y, canvas.size().y, 0.5f) << on;
+        // drawn at its own size around the phone frame, it covers the screen without bars
+        EXPECT_NEAR(picture.size().x / picture.size().y, 1440.0f / 2400.0f, 1e-3f) << on;
+        EXPECT_TRUE(picture.contains(canvas.min) && picture.contains(canvas.max))
+            << "bars beside the title on " << on;
         for (const char* button :
              {"Canvas/ButtonStart", "Canvas/ButtonItems", "Canvas/soundButton", "Canvas/ButtonInfo"}) {
             const engine::Rect rect = game.object(button).transform().worldBounds();

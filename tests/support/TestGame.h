@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/FakePlatform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,21 @@ public:
     std::string hitAt(const std::string& path) {
         engine::GameObject* hit = engine_->input().hitTest(centre(object(path)));
         return hit ? hit->path() : "";
+    }
+
+    // ---- texts ----
+    // The size `text` takes in the label's font file with the language's face, wrapped at the
+    // label's width.
+    engine::CanvasSize measure(const std::string& label, const std::string& text, int fontSize,
+                               const std::string& language) {
+        const engine::Text& shape = component<engine::Text>(label);
+        engine::TextBlock block;
+        block.text = text;
+        block.font = {shape.getFont(), engine::Localization::fontFaceFor(language)};
+        block.pixelSize = fontSize;
+        block.lineSpacing = shape.getLineSpacing();
+        block.wrap = shape.getWrap();
+        return engine().renderer().measureText(block, object(label).transform().size().x);
     }
 
     // ---- sounds ----
