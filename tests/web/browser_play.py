@@ -4,7 +4,8 @@
 Serves the built site folder locally, opens it on a phone-sized page (390 x 844 CSS pixels at
 device pixel ratio 3) with touch, taps through the title and the select screen into stage 1, plays
 it to the clear with touches and swipes, reloads the page and finds the progress kept. It also
-checks that sound starts with the first touch, and writes screenshots (the phone and a tablet) and
+checks that sound starts with the first touch and that a browser without WebAssembly or WebGL
+gets a plain message, and writes screenshots (the phone and a tablet) and
 the time from navigation to the title into the output folder.
 
     tests/web/browser_play.py --site build/web/site [--out DIR]
@@ -61,7 +62,8 @@ class Player:
             if value:
                 return value
             time.sleep(0.05)
-        self.browser.screenshot(str(self.out / "failure.png"))
+        if self.out:
+            self.browser.screenshot(str(self.out / "failure.png"))
         shown = self.browser.evaluate("document.getElementById('cover').hidden ? '' : "
                                       "document.getElementById('message').textContent")
         raise Failure("waited %g s for %s; the page shows %s; its console said: %s" % (
@@ -145,6 +147,26 @@ def open_game(browser, url, shape, out):
     return player, time.monotonic() - started
 
 
+# A browser that lacks what the game needs: the page must say so, not hang on its progress bar.
+LACKING = [
+    (("--js-flags=--jitless",), "no WebAssembly"),  # V8 without its compilers has no WebAssembly
+    (("--disable-webgl", "--disable-3d-apis"), "WebGL is off or missing"),
+]
+
+
+def check_lacking(url, executable):
+    for arguments, wanted in LACKING:
+        browser = Chromium(executable, extra_arguments=arguments)
+        try:
+            browser.open_page(*PHONE)
+            browser.navigate(url)
+            player = Player(browser, PHONE[0], PHONE[1], None)
+            said = lambda: browser.evaluate("(document.getElementById('message') || {}).textContent || ''")
+            player.wait_for("the page to say " + repr(wanted), lambda: wanted in said(), timeout=15)
+        finally:
+            browser.close()
+
+
 def play(site, out, executable):
     server = SiteServer(site)
     browser = Chromium(executable)
@@ -201,6 +223,8 @@ def play(site, out, executable):
         player.wait_for("stage 2 open on the select screen", lambda: player.locate("@onTapStage(2)"), timeout=10)
         time.sleep(SETTLE)
         browser.screenshot(str(out / "phone-select-after-reload.png"))
+
+        check_lacking(url, executable)
 
         tablet = Chromium(executable)
         try:

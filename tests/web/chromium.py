@@ -57,7 +57,7 @@ class SiteServer:
 class Chromium:
     """A headless chromium with one page, driven by DevTools commands."""
 
-    def __init__(self, executable, timeout=30.0):
+    def __init__(self, executable, timeout=30.0, extra_arguments=()):
         self._timeout = timeout
         self._profile = tempfile.mkdtemp(prefix="clockout-web-profile-")
         to_browser_read, self._to_browser = os.pipe()
@@ -74,7 +74,7 @@ class Chromium:
             "--mute-audio",
             # WebGL without a graphics card: chromium's software GPU.
             "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-            "about:blank",
+            *extra_arguments, "about:blank",
         ]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")  # chromium's sandbox refuses to run as root
