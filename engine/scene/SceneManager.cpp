@@ -58,7 +58,9 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
     // before awake: what the new scene's components load belongs to it
     if (onSceneChanged) onSceneChanged(oldName, active_->name());
     active_->live_ = true;
+    activating_ = true;
     for (const auto& root : std::vector(active_->roots())) root->enableSubtree();
+    activating_ = false;
     requestRedraw();
 }
 

@@ -60,6 +60,8 @@ public:
     // Makes a scene built elsewhere (tests, benchmarks) the active one, at once.
     void activate(std::unique_ptr<Scene> scene);
     const std::string& activeSceneName() const;
+    // A scene is being activated: its components are waking and setting themselves up.
+    bool isActivating() const { return activating_; }
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return persistent_; }
     const std::string& lastError() const { return lastError_; }
@@ -99,6 +101,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> destroyQueue_;
     std::vector<Component*> frameComponents_; // reused every frame
     std::string lastError_;
+    bool activating_ = false;
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "engine/scene/CanvasSpace.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ChangeMotion.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,8 +20,12 @@ int sortingOrderOf(const GameObject& root) {
     return canvas && canvas->enabled() ? canvas->getSortingOrder() : 0;
 }
 
-void walk(GameObject& object, const DrawItem& parent, DrawVisitor visitor) {
-    if (!drawn(object)) return;
+bool leaving(const GameObject& object) {
+    const auto* motion = object.getComponent<ChangeMotion>();
+    return motion && motion->enabled() && motion->isLeaving() && !object.isDestroyed();
+}
+
+DrawItem placed(GameObject& object, const DrawItem& parent) {
     const RectTransform& t = object.transform();
     DrawItem item = parent;
     item.object = &object;
@@ -37,9 +42,21 @@ void walk(GameObject& object, const DrawItem& parent, DrawVisitor visitor) {
             item.clipped = true;
         }
     }
+    return item;
+}
+
+void walk(GameObject& object, const DrawItem& parent, DrawVisitor visitor, bool withLeaving) {
+    if (!drawn(object)) {
+        if (!withLeaving || !leaving(object)) return;
+        DrawItem item = placed(object, parent);
+        item.leaving = true;
+        visitor(item); // its own picture only: what lies under it went with it
+        return;
+    }
+    const DrawItem item = placed(object, parent);
     visitor(item);
     for (const auto& child : object.children())
-        walk(*child, item, visitor);
+        walk(*child, item, visitor, withLeaving);
 }
 
 } // namespace
@@ -49,7 +66,7 @@ Rect intersect(const Rect& a, const Rect& b) {
             {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
 }
 
-void visitInDrawOrder(SceneManager& scenes, DrawVisitor visitor) {
+void visitInDrawOrder(SceneManager& scenes, DrawVisitor visitor, bool withLeaving) {
     const Scene* lists[] = {scenes.activeScene(), &scenes.persistentScene()};
     // Roots are few: pick the sorting orders in ascending turn by scanning, rather than sorting
     // a copy, so that the walk allocates nothing.
@@ -65,7 +82,8 @@ void visitInDrawOrder(SceneManager& scenes, DrawVisitor visitor) {
         for (const Scene* scene : lists)
             if (scene)
                 for (const auto& root : scene->roots())
-                    if (drawn(*root) && sortingOrderOf(*root) == next) walk(*root, DrawItem{}, visitor);
+                    if (drawn(*root) && sortingOrderOf(*root) == next)
+                        walk(*root, DrawItem{}, visitor, withLeaving);
         previous = next;
     }
 }

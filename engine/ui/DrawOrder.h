@@ -27,6 +27,7 @@ struct DrawItem {
     bool interactable = true;   // false under a CanvasGroup (on it or above) that disables interaction
     bool clipped = false;       // an enabled RectMask on it or above limits it to `clip`
     Rect clip;                  // intersection of those masks' world bounds (canvas units)
+    bool leaving = false;       // hidden, and visited only to draw its ChangeMotion on its way out
 
     // The point (canvas units) lies inside the clip, if any.
     bool clipContains(Vec2 point) const { return !clipped || clip.contains(point); }
@@ -50,8 +51,9 @@ private:
 };
 
 // Calls the visitor for every drawn object, back to front. The visitor must not change the
-// hierarchy (show, hide, reparent, create); it may read anything.
-void visitInDrawOrder(SceneManager& scenes, DrawVisitor visitor);
+// hierarchy (show, hide, reparent, create); it may read anything. Drawing also asks for the
+// hidden objects still leaving (`withLeaving`), which nothing else sees.
+void visitInDrawOrder(SceneManager& scenes, DrawVisitor visitor, bool withLeaving = false);
 
 // The part of the object's world bounds that is drawn: inside its clip and the canvas. None
 // when the object is not drawn (inactive or destroyed) or nothing of it is on the canvas.

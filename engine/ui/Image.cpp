@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ChangeMotion.h"
 
 namespace engine {
 
@@ -8,6 +9,15 @@ std::function<Vec2(const Sprite&)> Image::pictureSize;
 
 void Image::awake() {
     if (nativeSize) setNativeSize();
+}
+
+void Image::setSprite(Sprite picture) {
+    if (picture == sprite_) return;
+    if (isActiveAndEnabled())
+        if (auto* motion = gameObject().getComponent<ChangeMotion>(); motion && motion->enabled())
+            motion->pictureChanging(sprite_, picture);
+    sprite_ = std::move(picture);
+    markDirty();
 }
 
 void Image::setNativeSize() {

@@ -22,7 +22,8 @@ public:
     void awake() override;
     // Empty: a plain colour rectangle (veils, tap blockers).
     const Sprite& getSprite() const { return sprite_; }
-    void setSprite(Sprite picture) { setDrawn(sprite_, std::move(picture)); }
+    // A ChangeMotion beside it is told first, so that the change can move.
+    void setSprite(Sprite picture);
     // Fits the picture inside the rectangle at its own proportions instead of stretching it.
     bool getPreserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool preserve) { setDrawn(preserveAspect_, preserve); }

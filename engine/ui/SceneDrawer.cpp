@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ChangeMotion.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,10 +33,52 @@ DrawQuad quadOf(const DrawItem& item, Vec2 localPivotPoint, Vec2 size, Vec2 pivo
     return quad;
 }
 
+// One picture of a moving Image, in a rectangle of the layer's size around the object's pivot,
+// posed as the motion says.
+void drawPicture(Renderer& renderer, const DrawItem& item, const Image& image, const MotionLayer& layer) {
+    if (layer.alpha <= 0.0f || layer.scale.x <= 0.0f || layer.scale.y <= 0.0f) return;
+    const Texture texture = renderer.textures().load(layer.sprite.path);
+    if (texture.empty()) return;
+    const Vec2 pivot = item.object->transform().pivot();
+    Rect r{{-pivot.x * layer.size.x, -pivot.y * layer.size.y},
+           {(1 - pivot.x) * layer.size.x, (1 - pivot.y) * layer.size.y}};
+    if (image.getPreserveAspect() && texture.width() > 0 && texture.height() > 0) {
+        const float fit = std::min(layer.size.x / texture.width(), layer.size.y / texture.height());
+        const Vec2 half{texture.width() * fit / 2, texture.height() * fit / 2};
+        r = {r.center() - half, r.center() + half};
+    }
+    const Vec2 size = r.size();
+    const Vec2 anchor = r.min + size * layer.anchor;
+    DrawQuad quad = quadOf(item, anchor + layer.offset, size, layer.anchor, image.getColor());
+    quad.scaleX *= layer.scale.x;
+    quad.scaleY *= layer.scale.y;
+    quad.opacity *= layer.alpha;
+    const bool whole = layer.part.min == Vec2{0, 0} && layer.part.max == Vec2{1, 1};
+    if (!whole) {
+        // where the posed part lies on the canvas (its bounds: the objects it is used on stand upright)
+        const auto placed = [&](Vec2 fraction) {
+            const Vec2 local = r.min + size * fraction;
+            return item.world.apply(anchor + (local - anchor) * layer.scale + layer.offset);
+        };
+        const Vec2 a = placed(layer.part.min);
+        const Vec2 b = placed(layer.part.max);
+        renderer.pushClip(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    }
+    renderer.drawImage(texture, quad);
+    if (!whole) renderer.popClip();
+}
+
 void drawImage(Renderer& renderer, const DrawItem& item, const Image& image) {
     const RectTransform& t = item.object->transform();
-    Vec2 size = t.size();
     const Color color = image.getColor();
+    if (const auto* motion = item.object->getComponent<ChangeMotion>(); motion && motion->isMoving()) {
+        for (const MotionLayer& layer : motion->layers())
+            drawPicture(renderer, item, image, layer);
+        return;
+    }
+    if (item.leaving) return;
+    Vec2 size = t.size();
     if (image.getSprite().empty()) {
         if (color.a <= 0.0f) return; // an invisible tap blocker
         renderer.drawRect(quadOf(item, {0, 0}, size, t.pivot(), color));
@@ -72,26 +115,29 @@ void drawText(Renderer& renderer, const DrawItem& item, const Text& text) {
     renderer.drawText(block, quadOf(item, {0, 0}, t.size(), t.pivot(), text.getColor()));
 }
 
+void drawItem(Renderer& renderer, const DrawItem& item) {
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    for (const auto& c : item.object->components()) {
+        if (!c->enabled()) continue;
+        if (!image) image = dynamic_cast<const Image*>(c.get());
+        if (!text) text = dynamic_cast<const Text*>(c.get());
+    }
+    if (!image && !text) return;
+    if (item.clipped) {
+        const Vec2 size = item.clip.size();
+        renderer.pushClip({item.clip.min.x, item.clip.min.y, size.x, size.y});
+    }
+    if (image) drawImage(renderer, item, *image);
+    if (text && !item.leaving) drawText(renderer, item, *text);
+    if (item.clipped) renderer.popClip();
+}
+
 } // namespace
 
 void drawScenes(Renderer& renderer, SceneManager& scenes) {
-    visitInDrawOrder(scenes, [&](const DrawItem& item) {
-        const Image* image = nullptr;
-        const Text* text = nullptr;
-        for (const auto& c : item.object->components()) {
-            if (!c->enabled()) continue;
-            if (!image) image = dynamic_cast<const Image*>(c.get());
-            if (!text) text = dynamic_cast<const Text*>(c.get());
-        }
-        if (!image && !text) return;
-        if (item.clipped) {
-            const Vec2 size = item.clip.size();
-            renderer.pushClip({item.clip.min.x, item.clip.min.y, size.x, size.y});
-        }
-        if (image) drawImage(renderer, item, *image);
-        if (text) drawText(renderer, item, *text);
-        if (item.clipped) renderer.popClip();
-    });
+    visitInDrawOrder(
+        scenes, [&](const DrawItem& item) { drawItem(renderer, item); }, /*withLeaving=*/true);
 }
 
 } // namespace engine

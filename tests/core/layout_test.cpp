@@ -7,7 +7,6 @@
 #include "core/ScreenObjectManager.h"
 #include "core/SnapScrollView.h"
 #include "core/SpriteAnimation.h"
-#include "core/SpritePop.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
@@ -270,49 +269,6 @@ TEST_F(Animation, ALoopShowsTheLastPictureForTheFirstIntervalAndStartsOver) {
 }
 
 // ---- motion from scene data ----
-
-TEST(SpritePop, ASwappedPictureStartsBiggerAndSettlesAtItsOwnSize) {
-    ScreenGame game;
-    for (const char* p : {"door/shut", "door/open"})
-        game.writePicture(p);
-    game.load(R"({"objects": [{"name": "Door", "components": [{"type": "Image", "sprite": "door/shut"},
-      {"type": "SpritePop", "pop": 1.1, "seconds": 0.2}]}]})");
-    game.run(0.1);
-    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}))
-        << "no pop for the first picture";
-    auto& door = game.component<engine::Image>("Door");
-    door.setSprite({"door/open"});
-    game.run(1.0 / 60.0);
-    EXPECT_GT(game.object("Door").transform().localScale().x, 1.05f);
-    game.run(0.3);
-    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1}));
-    for (const char* p : {"door/shut", "door/open", "door/shut"}) { // a player tapping fast, mid-pop
-        door.setSprite({p});
-        game.run(2.0 / 60.0);
-    }
-    game.run(0.5);
-    EXPECT_EQ(game.object("Door").transform().localScale(), (engine::Vec2{1, 1})) << "not left enlarged";
-}
-
-TEST(SpritePop, WithOnShowEachShowingPops) {
-    ScreenGame game;
-    for (const char* p : {"cupboard/shut", "cupboard/open"})
-        game.writePicture(p);
-    game.load(R"({"objects": [
-      {"name": "Shut", "components": [{"type": "Image", "sprite": "cupboard/shut"},
-        {"type": "SpritePop", "pop": 1.1, "seconds": 0.2, "onShow": true}]},
-      {"name": "Open", "active": false, "components": [{"type": "Image", "sprite": "cupboard/open"},
-        {"type": "SpritePop", "pop": 1.1, "seconds": 0.2, "onShow": true}]}]})");
-    game.run(0.3);
-    for (const char* name : {"Open", "Shut"}) { // opened (shown the first time), then shut again
-        game.object(name == std::string("Open") ? "Shut" : "Open").hide();
-        game.object(name).show();
-        game.run(1.0 / 60.0);
-        EXPECT_GT(game.object(name).transform().localScale().x, 1.05f) << name;
-        game.run(0.3);
-        EXPECT_EQ(game.object(name).transform().localScale(), (engine::Vec2{1, 1})) << name;
-    }
-}
 
 TEST(DriftWhileShown, EachShowingMovesTheObjectByItsDistance) {
     ScreenGame game;
