@@ -5,6 +5,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SEConst.h"
 #include "sound/SoundControl.h"
+#include "special/CompanyFigure.h"
 #include "text/LangTexts.h"
 #include "text/LocalizeUtil.h"
 #include "text/SpecialStageTexts.h"
@@ -91,6 +92,7 @@ void SPBattle::onInit() {
     _battleWindowState = BattleWindow::MSG;
     showWindows(true, false, false);
     setShown(battleUI, true); // a fight is never fought unseen
+    if (CompanyFigure* figure = companyFigure()) figure->reset();
 }
 
 // ---- the pad ----
@@ -300,6 +302,7 @@ std::string SPBattle::getQueueMsg() {
     const int code = dmgQueue.front();
     dmgQueue.pop();
     addDamage(code);
+    if (CompanyFigure* figure = companyFigure()) figure->react(code, msg, _mental);
     return msg;
 }
 
@@ -310,6 +313,10 @@ void SPBattle::addDamage(int code) {
     } else if (code == CODE_ATTACK) {
         playSE(SEConst::s_SP_escape);
     }
+}
+
+CompanyFigure* SPBattle::companyFigure() const {
+    return battleUI ? battleUI->getComponentInChildren<CompanyFigure>(true) : nullptr;
 }
 
 // ---- the windows ----

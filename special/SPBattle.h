@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+class CompanyFigure;
+
 class SPBattle : public engine::Component {
     ENGINE_COMPONENT(SPBattle)
 public:
@@ -150,6 +152,8 @@ private:
     // the next queued message, its damage code applied; empty when none is queued
     std::string getQueueMsg();
     void addDamage(int code);
+    // the company's figure in the battle's root, which acts out what the messages say
+    CompanyFigure* companyFigure() const;
 
     // the windows after every input
     void RefreshAllWindows();

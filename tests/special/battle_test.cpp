@@ -1,6 +1,7 @@
 // The turn battle played through its pad, as tables of key sequences and what they lead to: the
 // windows, the cursors, mental and the look, the messages shown, the sounds and the way out.
 #include "SpTestGame.h"
+#include "engine/ui/AnimationPlayer.h"
 
 #include "core/ItemManager.h"
 #include "text/LangTexts.h"
@@ -322,3 +323,30 @@ TEST(Battle, EveryLineFitsItsWindowInEveryLanguage) {
 }
 
 } // namespace
+
+TEST(Battle, TheCompanyActsOutWhatTheMessagesSay) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        const char* clip;
+        const char* face;
+    };
+    const std::string winning = "A" + RESIGN_ROUND + RESIGN_ROUND + RESIGN_ROUND + RESIGN_ROUND;
+    const Case cases[] = {
+        {"it stands still at the start", "A", "idle", "enemy_company"},
+        {"it tears the letter up", "AUAA", "tear", "enemy_company"},
+        {"it lunges at its attack", "AUAAA", "lunge", "enemy_company"},
+        {"it grins once the mental is low", winning, "lunge", "enemy_company_low"},
+        {"it laughs at the defeat", std::string(14, 'A'), "lunge", "enemy_company_no"},
+        {"it crumbles at the fifth letter", winning + "UAA", "crumble", "enemy_company_crack2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle game;
+        game.keys(c.keys);
+        EXPECT_EQ(game.at("SpBattleUI/battleUI/company").getComponent<engine::AnimationPlayer>()->clipName(),
+                  c.clip);
+        game.run(1.0);
+        EXPECT_EQ(game.picture("SpBattleUI/battleUI/company/body"), std::string("ui/sp/battle/") + c.face);
+    }
+}

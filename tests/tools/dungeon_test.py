@@ -12,12 +12,20 @@ import draw_dungeon  # noqa: E402
 
 ART = ROOT / "assets/art/special/dungeon"
 MAP = ROOT / "assets/Levels/map.tmx"
+SHARED = [f"{draw_dungeon.OFFICE}.svg"] + [f"city_{side}.svg" for side in draw_dungeon.CITY]
+
+
+def block_cell(name):
+    """(column, row) of a block picture named "floor_C_R.svg"."""
+    _, column, row = pathlib.Path(name).stem.split("_")
+    return int(column), int(row)
 
 
 class DungeonPictures(unittest.TestCase):
     def test_the_pictures_are_drawn_from_the_map_as_it_is(self):
         blocks = draw_dungeon.draw(MAP.read_text(encoding="utf-8"))
         shipped = {p.name: p.read_text(encoding="utf-8") for p in ART.glob("floor_*.svg")}
+        shipped.update({name: (ART / name).read_text(encoding="utf-8") for name in SHARED if (ART / name).exists()})
         self.assertEqual(sorted(shipped), sorted(blocks), "run tools/draw_dungeon.py after changing the map")
         for name, svg in blocks.items():
             self.assertEqual(shipped[name], svg, f"{name} is stale: run tools/draw_dungeon.py")
@@ -26,22 +34,51 @@ class DungeonPictures(unittest.TestCase):
         scene = json.loads((ROOT / "assets/scenes/sp.json").read_text(encoding="utf-8"))
         canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
         floor = next(o for o in canvas["children"] if o["name"] == "floor")
-        laid = {c["name"]: c["rect"]["pos"] for c in floor["children"] if c["name"].startswith("floor_")}
-        blocks = draw_dungeon.draw(MAP.read_text(encoding="utf-8"))
+        laid = {c["name"]: (c["rect"]["pos"], c["components"][0]["sprite"]) for c in floor["children"]
+                if c["name"].startswith(("floor_", "beyond_"))}
+        map_text = MAP.read_text(encoding="utf-8")
         size = draw_dungeon.BLOCK * draw_dungeon.CELL
         expected = {}
-        for name in blocks:
-            _, column, row = pathlib.Path(name).stem.split("_")
-            expected[pathlib.Path(name).stem] = [int(column) * size, -int(row) * size]
+        for name in draw_dungeon.draw(map_text):
+            if name.startswith("floor_"):
+                column, row = block_cell(name)
+                expected[pathlib.Path(name).stem] = ([column * size, -row * size],
+                                                     "special/dungeon/" + pathlib.Path(name).stem)
+        for (column, row), picture in draw_dungeon.beyond(map_text).items():
+            expected[f"beyond_{column}_{row}"] = ([column * size, -row * size], "special/dungeon/" + picture)
         self.assertEqual(laid, expected)
+
+    def test_the_rings_close_round_the_map_without_gaps_or_overlaps(self):
+        map_text = MAP.read_text(encoding="utf-8")
+        columns, rows = draw_dungeon.block_count(map_text)
+        ring = draw_dungeon.RING
+        drawn = {block_cell(n) for n in draw_dungeon.draw(map_text) if n.startswith("floor_")}
+        shared = draw_dungeon.beyond(map_text)
+        self.assertFalse(drawn & shared.keys())
+        self.assertEqual(drawn | shared.keys(),
+                         {(c, r) for c in range(-ring, columns + ring) for r in range(-ring, rows + ring)})
+        # the city only on the outermost ring, offices everywhere inside it
+        for (column, row), picture in shared.items():
+            outer = column in (-ring, columns + ring - 1) or row in (-ring, rows + ring - 1)
+            self.assertEqual(picture.startswith("city_"), outer, (column, row))
 
     def test_floor_cells_are_carpet_and_only_they_are(self):
         # a two-by-two map: one floor cell, one wall cell below it, two empty cells
         tmx = ('<map><layer name="wall" width="2" height="2"><data encoding="csv">\n0,0,\n2,0\n</data></layer>'
                '<layer name="floor" width="2" height="2"><data encoding="csv">\n1,0,\n0,0\n</data></layer></map>')
-        (svg,) = draw_dungeon.draw(tmx).values()
+        svg = draw_dungeon.draw(tmx)["floor_0_0.svg"]
         self.assertEqual(svg.count(f'fill="{draw_dungeon.CARPET}"'), 1)
         self.assertIn(f'fill="{draw_dungeon.WALL_TOP}"', svg)
+        # the closed offices around them carry none of the corridor's carpet
+        self.assertNotIn(f'fill="{draw_dungeon.CARPET}"', draw_dungeon.office_picture())
+
+    def test_a_map_block_with_no_floor_or_wall_is_left_to_the_shared_office(self):
+        tmx = ('<map><layer name="wall" width="9" height="1"><data encoding="csv">\n0,0,0,0,0,0,0,0,2\n</data></layer>'
+               '<layer name="floor" width="9" height="1"><data encoding="csv">\n0,0,0,0,0,0,0,0,0\n</data></layer></map>')
+        pictures = draw_dungeon.draw(tmx)
+        self.assertIn("floor_1_0.svg", pictures)
+        self.assertNotIn("floor_0_0.svg", pictures)
+        self.assertEqual(draw_dungeon.beyond(tmx)[0, 0], draw_dungeon.OFFICE)
 
 
 if __name__ == "__main__":
