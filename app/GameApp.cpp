@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "screens/GameLaunch.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr int FRAME_MILLISECONDS = 16;
@@ -85,12 +87,15 @@ GameApp::GameApp(const AppOptions& options, std::filesystem::path assetRoot, std
     engineOptions.assetRoot = std::move(assetRoot);
     engineOptions.dataDir = std::move(dataDir);
     engineOptions.headless = options.headless;
+    // a screenshot shows the canvas at its own size, so its pictures are decoded at theirs
+    engineOptions.picturesAtDrawnSize = !options.screenshot;
     if (options.screen)
         engineOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
     engine_ = std::make_unique<engine::Engine>(engineOptions, platform);
     if (options.fullscreen && !options.headless) engine_->renderer().toggleFullscreen();
     launched_ = options.scene ? launchGameInto(*engine_, *options.scene) : launchGame(*engine_);
     if (!launched_) running_ = false; // the loader's reason is in the log
+    if (options.frameLog) frameLog_.open(*options.frameLog);
     lastTicks_ = SDL_GetTicks64();
 }
 
@@ -116,16 +121,24 @@ bool GameApp::frame() {
     const double step = options_.headless ? engine::GameClock::FIXED_STEP : (now - lastTicks_) / 1000.0;
     lastTicks_ = now;
     engine_->frame(step);
+    logDrawnFrame();
     if (engine_->clock().time() + engine::GameClock::DUE_TOLERANCE >= options_.screenshotAt &&
         (options_.screenshot || options_.headless)) {
         if (options_.screenshot) {
-            engine_->draw();
+            engine_->draw(engine::FrameTarget::Canvas);
             if (engine_->renderer().saveScreenshot(*options_.screenshot))
                 engine::log::info("screenshot written to " + options_.screenshot->string());
         }
         running_ = false;
     }
     return running_;
+}
+
+void GameApp::logDrawnFrame() {
+    if (!frameLog_.is_open() || engine_->drawCount() == loggedDraws_) return;
+    loggedDraws_ = engine_->drawCount();
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    frameLog_ << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << '\n';
 }
 
 void GameApp::handle(const SDL_Event& event) {

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
 
 class GameApp {
@@ -30,6 +32,7 @@ public:
 private:
     void handle(const SDL_Event& event);
     void pointer(const SDL_Event& event);
+    void logDrawnFrame();
 
     AppOptions options_;
     engine::WebShare share_;
@@ -38,6 +41,8 @@ private:
     // house ads, now and then without fill, as a mediation service's are
     HouseAdService ads_{{.seed = std::random_device{}(), .noFillRate = 0.1}};
     std::unique_ptr<engine::Engine> engine_;
+    std::ofstream frameLog_;
+    std::uint64_t loggedDraws_ = 0;
     Uint64 lastTicks_ = 0;
     bool launched_ = false;
     bool running_ = true;

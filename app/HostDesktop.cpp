@@ -21,11 +21,17 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::current_path() / "clockout-caper-data";
 }
 
+// Beside the binary in a build folder; share/clockout-caper beside bin/ once installed.
 std::filesystem::path defaultAssetRoot(const char* argv0) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
-    return exe.parent_path() / "assets";
+    const std::filesystem::path beside = exe.parent_path() / "assets";
+    const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "clockout-caper";
+    return std::filesystem::is_directory(beside / "scenes", ec) ||
+                   !std::filesystem::is_directory(installed, ec)
+               ? beside
+               : installed;
 }
 
 void runFrames(GameApp& app) {

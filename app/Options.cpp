@@ -50,6 +50,8 @@ std::string usage() {
            "                          120 to 8192, the longer at most 4 times the shorter)\n"
            "  --scene NAME            start straight in scene NAME (select, stage7, sp, ...)\n"
            "  --fullscreen            start in fullscreen (F11 toggles it)\n"
+           "  --frame-log FILE        write the time of every drawn frame to FILE (microseconds of the\n"
+           "                          system's monotonic clock), for bench/compare.sh\n"
            "  --quiet                 switch the log's chatter off (warnings and errors still show)\n"
            "  --help                  show this help\n"
            "  --version               print the version\n";
@@ -113,6 +115,9 @@ bool parseOptions(int argc, char** argv, AppOptions& options, std::string& error
             std::pair<int, int> size;
             if (!parseScreen(v, size, error)) return false;
             options.screen = size;
+        } else if (arg == "--frame-log") {
+            if (!value(v)) return false;
+            options.frameLog = v;
         } else if (arg == "--scene") {
             if (!value(v)) return false;
             options.scene = v;

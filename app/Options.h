@@ -15,8 +15,9 @@ struct AppOptions {
     double screenshotAt = 1.0;
     std::optional<std::string> deviceLanguage;
     std::optional<bool> network;
-    std::optional<std::pair<int, int>> screen; // a phone screen to simulate, in pixels
-    std::optional<std::string> scene;          // start straight in this scene
+    std::optional<std::pair<int, int>> screen;     // a phone screen to simulate, in pixels
+    std::optional<std::string> scene;              // start straight in this scene
+    std::optional<std::filesystem::path> frameLog; // one line per drawn frame, for the benchmarks
     bool fullscreen = false;
     bool quietLog = false;
     bool showHelp = false;

@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SceneDrawer.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <SDL.h>
 
@@ -35,6 +35,7 @@ Engine::Engine(EngineOptions options, Platform platform)
     renderOptions.headless = options_.headless;
     renderOptions.assetRoot = options_.assetRoot;
     renderOptions.simulatedScreen = options_.screen;
+    renderOptions.picturesAtDrawnSize = options_.picturesAtDrawnSize;
     renderer_ = std::make_unique<Renderer>(renderOptions);
     const auto applyCanvas = [this] {
         const CanvasSize size = renderer_->canvasSize();
@@ -53,9 +54,18 @@ Engine::Engine(EngineOptions options, Platform platform)
 
     scenes_ = std::make_unique<SceneManager>([this](const std::string& name) { return loader_.build(name); });
     scenes_->onSceneChanged = [this](const std::string& oldScene, const std::string& newScene) {
-        // pictures are grouped by the scene that loaded them; the old scene's go with it
-        renderer_->textures().beginGroup(newScene);
-        if (!oldScene.empty() && oldScene != newScene) renderer_->textures().releaseGroup(oldScene);
+        // Pictures are grouped by the scene that loaded them and the old scene's go with it, but
+        // those of objects that survive the load stay (the splash, still on screen over the title,
+        // is not decoded a second time).
+        TextureCache& textures = renderer_->textures();
+        textures.beginGroup(newScene);
+        if (oldScene.empty() || oldScene == newScene) return;
+        scenes_->persistentScene().visit([&](GameObject& object) {
+            if (const Image* image = object.getComponent<Image>(); image && !image->getSprite().empty())
+                textures.keep(image->getSprite().path);
+            return true;
+        });
+        textures.releaseGroup(oldScene);
     };
     std::string error;
     Localization::instance().clear();
@@ -79,7 +89,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-Engine* Engine::find() { return currentEngine; }
+Engine* Engine::find() {
+    return currentEngine;
+}
 
 void Engine::frame(double realSeconds) {
     clock_.advance(realSeconds);
@@ -98,22 +110,28 @@ bool Engine::isAnimating() const {
     return redrawRequested() || renderer_->isDirty() || tweens_.activeCount() > 0 || ScrollRect::anyMoving();
 }
 
-bool Engine::isWaitingOnTime() const { return scheduler_.runningCount() > 0; }
+bool Engine::isWaitingOnTime() const {
+    return scheduler_.runningCount() > 0;
+}
 
-void Engine::draw() {
+void Engine::draw(FrameTarget target) {
     clearRedrawRequest();
-    renderer_->beginFrame();
+    renderer_->beginFrame(target);
     drawScenes(*renderer_, *scenes_);
     renderer_->endFrame();
+    ++drawCount_;
 }
 
 void Engine::setPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    if (paused) audio_->pauseAll();
-    else audio_->resumeAll();
+    if (paused)
+        audio_->pauseAll();
+    else
+        audio_->resumeAll();
     const auto listeners = onPause;
-    for (const auto& listener : listeners) listener(paused);
+    for (const auto& listener : listeners)
+        listener(paused);
 }
 
 // ---- conveniences ----
@@ -128,8 +146,8 @@ SequenceHandle delayCall(Component& owner, double seconds, std::function<void()>
 
 TweenHandle tweenValue(Component& owner, float from, float to, double duration,
                        std::function<void(float)> onStep, std::function<void()> onComplete, Ease ease) {
-    return Engine::current().tweens().tweenValue(owner.gameObject().lifetime(), from, to, duration, std::move(onStep),
-                                                 std::move(onComplete), ease);
+    return Engine::current().tweens().tweenValue(owner.gameObject().lifetime(), from, to, duration,
+                                                 std::move(onStep), std::move(onComplete), ease);
 }
 
 namespace {
@@ -149,7 +167,8 @@ TweenHandle tweenVec2Of(GameObject& object, Vec2 to, double duration, std::funct
 TweenHandle tweenPosition(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
                           Ease ease) {
     return tweenVec2Of(
-        object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().position(); },
+        object, to, duration, std::move(onComplete), ease,
+        [](GameObject& o) { return o.transform().position(); },
         [](GameObject& o, Vec2 v) { o.transform().setPosition(v); });
 }
 
@@ -164,7 +183,8 @@ TweenHandle tweenLocalPosition(GameObject& object, Vec2 to, double duration, std
 TweenHandle tweenScale(GameObject& object, Vec2 to, double duration, std::function<void()> onComplete,
                        Ease ease) {
     return tweenVec2Of(
-        object, to, duration, std::move(onComplete), ease, [](GameObject& o) { return o.transform().localScale(); },
+        object, to, duration, std::move(onComplete), ease,
+        [](GameObject& o) { return o.transform().localScale(); },
         [](GameObject& o, Vec2 v) { o.transform().setLocalScale(v); });
 }
 

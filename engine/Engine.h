@@ -21,6 +21,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/TweenManager.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,12 +34,13 @@ class InputSystem;
 class Physics2D;
 
 struct EngineOptions {
-    std::filesystem::path assetRoot;      // holds scenes/, pictures, sounds, fonts
-    std::filesystem::path dataDir;        // the store, the log, analytics and shared pictures
-    bool headless = true;                 // no window, no audio device, fixed 1/60 s steps
-    std::optional<PixelSize> screen;      // a phone screen to simulate (pixels)
+    std::filesystem::path assetRoot; // holds scenes/, pictures, sounds, fonts
+    std::filesystem::path dataDir;   // the store, the log, analytics and shared pictures
+    bool headless = true;            // no window, no audio device, fixed 1/60 s steps
+    std::optional<PixelSize> screen; // a phone screen to simulate (pixels)
     std::string storeFile = "progress.db";
-    bool drawFrames = true;               // false: frames skip drawing (logic benchmarks)
+    bool drawFrames = true;           // false: frames skip drawing (logic benchmarks)
+    bool picturesAtDrawnSize = false; // in a window, pictures decoded at the size it shows them
 };
 
 class Engine {
@@ -76,8 +78,10 @@ public:
     // Whether sequences or delayed calls wait on the clock: frames must go on, but a frame that
     // changes nothing on screen draws nothing. When neither holds the app sleeps until input.
     bool isWaitingOnTime() const;
-    // Draws now, whether or not anything changed (screenshots).
-    void draw();
+    // Draws now, whether or not anything changed; screenshots draw to the canvas.
+    void draw(FrameTarget target = FrameTarget::Screen);
+    // Frames drawn since the engine started.
+    std::uint64_t drawCount() const { return drawCount_; }
 
     // The app went to the background or came back: sound holds, listeners hear of it.
     void setPaused(bool paused);
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<Physics2D> physics_;
     bool paused_ = false;
+    std::uint64_t drawCount_ = 0;
 };
 
 // ---- conveniences for components: their sequences, delayed calls and tweens end with them ----

@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin sox libsox-fmt-all vorbis-tools python3-fonttools fontconfig fonts-noto-cjk fonts-noto-core fonts-comfortaa
-  xvfb xauth
+  xvfb xauth libx11-dev libxext-dev libxtst-dev
 )
 if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten dpkg-dev xz-utils bzip2 tcl pngquant chromium)

@@ -217,6 +217,7 @@ Session::Result Session::start(const Command& command) {
     // Headless, nobody sees the frames: only a screenshot line draws, so scripts run fast.
     engineOptions.drawFrames = !options_.headless;
     engineOptions.screen = options_.screen;
+    engineOptions.picturesAtDrawnSize = options_.picturesAtDrawnSize;
     Platform services = platform_.services();
     services.ads = &game_.adService();
     try {
@@ -561,7 +562,7 @@ Session::Result Session::screenshot(const Command& command) {
     const std::filesystem::path file = command.words.front();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    engine_->draw();
+    engine_->draw(FrameTarget::Canvas);
     if (!engine_->renderer().saveScreenshot(file))
         return Failure{"a screenshot written to " + file.string(), "an error"};
     return std::nullopt;
@@ -717,7 +718,13 @@ int runFile(const std::filesystem::path& file, const PlayscriptOptions& options,
             return PLAYSCRIPT_FAILED;
         }
     }
-    Session session(options, game, options.dataDir ? *options.dataDir : temporary->path());
+    // In a window pictures are decoded at the size it shows them, as the game does, unless a line
+    // takes a screenshot, which shows the canvas at its own size.
+    PlayscriptOptions sessionOptions = options;
+    sessionOptions.picturesAtDrawnSize =
+        !options.headless && std::none_of(script.commands.begin(), script.commands.end(),
+                                          [](const Command& c) { return c.verb == Verb::Screenshot; });
+    Session session(sessionOptions, game, options.dataDir ? *options.dataDir : temporary->path());
     for (const Command& command : script.commands) {
         std::optional<Failure> failure;
         try {

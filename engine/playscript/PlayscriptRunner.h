@@ -47,6 +47,7 @@ struct PlayscriptOptions {
     std::optional<std::filesystem::path> dataDir; // keep the store here (shared by all files)
     bool headless = true;                         // false: shown in a window, paced to real time
     std::optional<PixelSize> screen;              // a phone screen to simulate (pixels)
+    bool picturesAtDrawnSize = false;             // set per script: windowed, without screenshots
     std::ostream* out = nullptr;                  // where results go; null: standard output
 };
 

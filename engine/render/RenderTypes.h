@@ -59,4 +59,9 @@ struct DrawQuad {
     float opacity = 1;
 };
 
+// Where a frame is drawn. A window shows frames drawn at its own resolution; screenshots read the
+// canvas, a picture of the canvas's own size in pixels (one unit, one pixel). Headless, both are
+// the canvas.
+enum class FrameTarget { Screen, Canvas };
+
 } // namespace engine

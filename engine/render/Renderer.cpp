@@ -44,7 +44,8 @@ CanvasPixels::Pixel CanvasPixels::at(int x, int y) const {
 }
 
 Renderer::Renderer(const RendererOptions& options)
-    : simulated_(options.simulatedScreen), match_(options.matchWidthOrHeight) {
+    : simulated_(options.simulatedScreen), match_(options.matchWidthOrHeight),
+      picturesAtDrawnSize_(options.picturesAtDrawnSize && !options.headless) {
     // Pictures are scaled to every phone size, so sample them smoothly.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The destructor does not run for a half-made renderer, so undo by hand.
@@ -64,6 +65,7 @@ Renderer::Renderer(const RendererOptions& options)
         textures_ = std::make_unique<TextureCache>(*this, options.assetRoot);
         text_ = std::make_unique<TextCache>(*this);
         updateScreen();
+        if (picturesAtDrawnSize_) textures_->setScale(windowScale());
     } catch (...) {
         release();
         throw;
@@ -113,7 +115,7 @@ void Renderer::release() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Texture Renderer::createTexture(SDL_Surface& surface) {
+Texture Renderer::createTexture(SDL_Surface& surface, std::optional<PixelSize> ownSize) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, &surface);
     if (!texture) {
         log::warn(std::string("cannot make a texture: ") + SDL_GetError());
@@ -125,7 +127,10 @@ Texture Renderer::createTexture(SDL_Surface& surface) {
     std::shared_ptr<SDL_Texture> handle(texture, [alive](SDL_Texture* t) {
         if (!alive.expired()) SDL_DestroyTexture(t);
     });
-    return Texture(std::move(handle), surface.w, surface.h);
+    Uint32 key = 0;
+    const bool opaque = surface.format->Amask == 0 && SDL_GetColorKey(&surface, &key) != 0;
+    const PixelSize size = ownSize.value_or(PixelSize{surface.w, surface.h});
+    return Texture(std::move(handle), size.width, size.height, opaque);
 }
 
 void Renderer::updateScreen() {
@@ -221,37 +226,73 @@ void Renderer::ensureCanvasTexture() {
     canvasPixels_ = wanted;
 }
 
-void Renderer::beginFrame() {
+void Renderer::beginFrame(FrameTarget target) {
     updateScreen();
-    ensureCanvasTexture();
     dirty_ = false;
-    SDL_SetRenderTarget(renderer_, canvas_);
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, toByte(clearColor_.r), toByte(clearColor_.g), toByte(clearColor_.b),
-                           toByte(clearColor_.a));
+    toWindow_ = window_ && target == FrameTarget::Screen;
+    const Rgba& c = clearColor_;
+    if (toWindow_) {
+        targetWindow();
+    } else {
+        ensureCanvasTexture();
+        SDL_SetRenderTarget(renderer_, canvas_);
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        canvasHeight_ = static_cast<float>(canvasPixels_.height);
+        SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // The bars black (a clear fills the whole window, whatever the viewport), the canvas's part of
+    // the window in the clear colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const CanvasSize canvas = canvasSize();
+    const SDL_FRect whole{0, 0, canvas.width, canvas.height};
+    SDL_RenderFillRectF(renderer_, &whole);
+}
+
+// Draws in canvas units straight into the window: the letterbox's viewport and scale map them to
+// window pixels, so each window pixel is filled once, not a canvas of the reference size first and
+// the window from it.
+void Renderer::targetWindow() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    const CanvasSize canvas = canvasSize();
+    const Viewport v = letterbox(canvas, output);
+    const float scale = v.width / canvas.width;
+    if (scale <= 0) return;
+    if (picturesAtDrawnSize_) textures_->setScale(scale);
+    SDL_RenderSetScale(renderer_, scale, scale);
+    // The viewport is given in scaled units; SDL multiplies it back into pixels.
+    const SDL_Rect viewport{static_cast<int>(std::lround(v.x / scale)),
+                            static_cast<int>(std::lround(v.y / scale)), static_cast<int>(canvas.width),
+                            static_cast<int>(canvas.height)};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    canvasHeight_ = canvas.height;
+}
+
+// Window pixels per canvas unit (1 headless).
+float Renderer::windowScale() const {
+    if (!window_) return 1;
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    const CanvasSize canvas = canvasSize();
+    return letterbox(canvas, output).width / canvas.width;
 }
 
 void Renderer::endFrame() {
     text_->endFrame();
-    if (window_)
-        present();
+    if (toWindow_)
+        SDL_RenderPresent(renderer_);
     else
         SDL_RenderFlush(renderer_);
-}
-
-void Renderer::present() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    PixelSize output;
-    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-    const Viewport v = letterbox(canvasSize(), output);
-    const SDL_FRect dst{v.x, v.y, v.width, v.height};
-    SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
 }
 
 // Canvas (y up, rotation counter-clockwise) to SDL (y down, rotation clockwise). A negative
@@ -261,7 +302,7 @@ Renderer::Placement Renderer::place(const DrawQuad& quad) const {
     const float h = quad.height * quad.scaleY;
     const float left = std::min(-quad.pivot.x * w, (1 - quad.pivot.x) * w);
     const float top = std::max(-quad.pivot.y * h, (1 - quad.pivot.y) * h);
-    const float canvasHeight = static_cast<float>(canvasPixels_.height);
+    const float canvasHeight = canvasHeight_;
     Placement p;
     p.dst = {quad.position.x + left, canvasHeight - (quad.position.y + top), std::abs(w), std::abs(h)};
     p.centre = {-left, top};
@@ -376,8 +417,9 @@ void Renderer::applyClip() {
     const CanvasRect& c = clips_.back();
     const int x0 = static_cast<int>(std::lround(c.x));
     const int x1 = static_cast<int>(std::lround(c.x + c.width));
-    const int yTop = canvasPixels_.height - static_cast<int>(std::lround(c.y + c.height));
-    const int yBottom = canvasPixels_.height - static_cast<int>(std::lround(c.y));
+    const int height = static_cast<int>(canvasHeight_);
+    const int yTop = height - static_cast<int>(std::lround(c.y + c.height));
+    const int yBottom = height - static_cast<int>(std::lround(c.y));
     // SDL treats an empty rectangle as "no clipping", so an empty clip is kept one pixel off-canvas.
     const SDL_Rect r =
         x1 > x0 && yBottom > yTop ? SDL_Rect{x0, yTop, x1 - x0, yBottom - yTop} : SDL_Rect{-2, -2, 1, 1};
@@ -392,10 +434,15 @@ CanvasPixels Renderer::readCanvas() {
     out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, out.rgba.data(), out.width * 4) !=
         0)
         log::warn(std::string("cannot read the canvas: ") + SDL_GetError());
-    SDL_SetRenderTarget(renderer_, previous);
+    if (toWindow_)
+        targetWindow(); // back to the window's scale and viewport
+    else
+        SDL_SetRenderTarget(renderer_, previous);
     applyClip();
     return out;
 }

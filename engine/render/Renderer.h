@@ -44,6 +44,10 @@ struct RendererOptions {
     // phone screen to show letterboxed inside the window instead of the window itself.
     std::optional<PixelSize> simulatedScreen;
     float matchWidthOrHeight = 0;
+    // In a window smaller than the canvas, pictures are decoded at about the size the window shows
+    // them (a quarter of the memory in a 540x960 window) rather than at the canvas's. Off where
+    // screenshots must show the canvas at its full sharpness.
+    bool picturesAtDrawnSize = false;
 };
 
 // The canvas read back: rows from the top, each pixel 0xRRGGBBAA.
@@ -93,9 +97,9 @@ public:
     void markDirty() { dirty_ = true; }
     bool isDirty() const { return dirty_; }
 
-    // A frame: beginFrame clears the canvas (and the dirty flag), the draw calls follow in
-    // back-to-front order, endFrame shows the canvas in the window (nothing more headless).
-    void beginFrame();
+    // A frame: beginFrame clears the target (and the dirty flag), the draw calls follow in
+    // back-to-front order, endFrame shows a screen frame in the window.
+    void beginFrame(FrameTarget target = FrameTarget::Screen);
     void endFrame();
     void setClearColor(const Rgba& color) { clearColor_ = color; }
 
@@ -111,6 +115,7 @@ public:
     void pushClip(const CanvasRect& rect);
     void popClip();
 
+    // The last frame drawn to the canvas (in a window: the last FrameTarget::Canvas frame).
     CanvasPixels readCanvas();
     // The canvas as a PNG; false (and a log line) when it cannot be written.
     bool saveScreenshot(const std::filesystem::path& path);
@@ -119,8 +124,9 @@ public:
     FontCache& fonts() { return *fonts_; }
     TextCache& textCache() { return *text_; }
 
-    // A texture from a picture in memory, drawn with blending and smooth scaling.
-    Texture createTexture(SDL_Surface& surface);
+    // A texture from a picture in memory, drawn with blending and smooth scaling. A picture
+    // decoded smaller than its own size keeps that size as the texture's (layouts use it).
+    Texture createTexture(SDL_Surface& surface, std::optional<PixelSize> ownSize = std::nullopt);
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Window* sdlWindow() const { return window_; }
 
@@ -139,16 +145,19 @@ private:
     void release();
     void updateScreen();
     void ensureCanvasTexture();
+    void targetWindow();
+    float windowScale() const;
     Placement place(const DrawQuad& quad) const;
     void copy(SDL_Texture* texture, const DrawQuad& quad);
     void applyClip();
-    void present();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* headlessSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
     PixelSize canvasPixels_;
+    float canvasHeight_ = 0; // of the frame being drawn, in units: draw calls flip y with it
+    bool toWindow_ = false;  // the frame being drawn goes straight to the window
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // textures check it before freeing
 
     std::optional<PixelSize> simulated_;
@@ -156,6 +165,7 @@ private:
     float match_ = 0;
     bool dirty_ = true;
     bool videoStarted_ = false;
+    bool picturesAtDrawnSize_ = false;
     Rgba clearColor_{0, 0, 0, 1};
     std::vector<CanvasRect> clips_;
 

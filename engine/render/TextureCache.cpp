@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace engine {
 
@@ -32,11 +34,11 @@ Texture TextureCache::load(std::string_view assetPath) {
     Entry& entry = entries_[path];
     if (entry.held.empty()) {
         if (auto picture = entry.picture.lock()) {
-            entry.held = Texture(std::move(picture), entry.width, entry.height);
+            entry.held = Texture(std::move(picture), entry.width, entry.height, entry.opaque);
         } else {
             const std::filesystem::path file = assetRoot_ / path;
             SDL_Surface* surface = IMG_Load(file.c_str());
-            Texture texture = surface ? renderer_.createTexture(*surface) : Texture{};
+            Texture texture = surface ? decode(*surface) : Texture{};
             SDL_FreeSurface(surface);
             if (texture.empty()) {
                 entries_.erase(path);
@@ -48,10 +50,51 @@ Texture TextureCache::load(std::string_view assetPath) {
             entry.picture = entry.held.handle_;
             entry.width = entry.held.width();
             entry.height = entry.held.height();
+            entry.opaque = entry.held.opaque();
         }
     }
     entry.groups.insert(group_);
     return entry.held;
+}
+
+void TextureCache::keep(std::string_view assetPath) {
+    if (auto it = entries_.find(normalise(assetPath)); it != entries_.end() && !it->second.held.empty())
+        it->second.groups.insert(group_);
+}
+
+Texture TextureCache::decode(SDL_Surface& surface) {
+    if (decodeScale_ >= 1) return renderer_.createTexture(surface);
+    // Smooth scaling wants both sides in one 32-bit format; a picture without transparency keeps
+    // a format without alpha, so it still hides what it covers.
+    Uint32 key = 0;
+    const bool transparent = surface.format->Amask != 0 || SDL_GetColorKey(&surface, &key) == 0;
+    const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(&surface, format, 0);
+    const auto side = [this](int own) {
+        return std::max(1, static_cast<int>(std::ceil(own * decodeScale_)));
+    };
+    SDL_Surface* small =
+        source ? SDL_CreateRGBSurfaceWithFormat(0, side(surface.w), side(surface.h), 32, format) : nullptr;
+    Texture texture;
+    if (small && SDL_SoftStretchLinear(source, nullptr, small, nullptr) == 0)
+        texture = renderer_.createTexture(*small, PixelSize{surface.w, surface.h});
+    else
+        texture = renderer_.createTexture(surface); // at its own size, then
+    SDL_FreeSurface(small);
+    SDL_FreeSurface(source);
+    return texture;
+}
+
+void TextureCache::setScale(float scale) {
+    float step = 1;
+    for (const float s : {0.75f, 0.5f, 0.25f})
+        if (scale <= s) step = s;
+    if (step == decodeScale_) return;
+    decodeScale_ = step;
+    for (auto& [path, entry] : entries_) {
+        entry.held = {};
+        entry.picture.reset();
+    }
 }
 
 void TextureCache::beginGroup(std::string name) {

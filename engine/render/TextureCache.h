@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Renderer;
@@ -26,11 +28,20 @@ public:
     // The picture joins the current group; loading it again returns the same handle.
     Texture load(std::string_view assetPath);
 
+    // A picture already loaded joins the current group too; one not loaded stays unloaded.
+    void keep(std::string_view assetPath);
+
     // Pictures loaded from now on belong to `name` (the scene being loaded) as well.
     void beginGroup(std::string name);
     // The cache lets go of the group's pictures that no other group holds; a picture still
     // held by a live Texture handle stays in memory (and shared) until that handle goes.
     void releaseGroup(std::string_view name);
+
+    // Pictures are decoded at this share of their own size, rounded up to a step (1, 3/4, 1/2,
+    // 1/4) so that resizing a window does not decode them all again at every step of the drag;
+    // pictures decoded at another step are decoded again when next loaded.
+    void setScale(float scale);
+    float decodeScale() const { return decodeScale_; }
 
     // Pictures the cache keeps hold of (for tests and the memory benchmark).
     std::size_t heldCount() const;
@@ -41,14 +52,17 @@ private:
         std::weak_ptr<SDL_Texture> picture; // still shared while any handle to it lives
         int width = 0;
         int height = 0;
+        bool opaque = false;
         std::set<std::string, std::less<>> groups;
     };
 
     std::string normalise(std::string_view assetPath) const;
+    Texture decode(SDL_Surface& surface);
 
     Renderer& renderer_;
     std::filesystem::path assetRoot_;
     std::string group_;
+    float decodeScale_ = 1;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> missing_;
 };

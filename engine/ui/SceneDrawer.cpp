@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -115,29 +116,69 @@ void drawText(Renderer& renderer, const DrawItem& item, const Text& text) {
     renderer.drawText(block, quadOf(item, {0, 0}, t.size(), t.pivot(), text.getColor()));
 }
 
-void drawItem(Renderer& renderer, const DrawItem& item) {
+// An object's drawn parts: its first enabled picture and text.
+struct Drawn {
+    DrawItem item;
     const Image* image = nullptr;
     const Text* text = nullptr;
-    for (const auto& c : item.object->components()) {
-        if (!c->enabled()) continue;
-        if (!image) image = dynamic_cast<const Image*>(c.get());
-        if (!text) text = dynamic_cast<const Text*>(c.get());
+};
+
+// Whether the picture hides everything drawn before it: at rest (not leaving, not in a change's
+// motion), upright, unclipped, fully opaque (a flat colour or a picture without transparency,
+// stretched, not fitted) and over the whole canvas.
+bool hidesCanvas(Renderer& renderer, const Drawn& drawn, CanvasSize canvas) {
+    const Image* image = drawn.image;
+    const DrawItem& item = drawn.item;
+    if (!image || item.leaving || item.clipped || item.alpha < 1 || image->getColor().a < 1) return false;
+    if (const auto* motion = item.object->getComponent<ChangeMotion>(); motion && motion->isMoving())
+        return false;
+    if (item.world.b != 0 || item.world.c != 0 || item.world.a <= 0 || item.world.d <= 0) return false;
+    if (!image->getSprite().empty()) {
+        if (image->getPreserveAspect() || !renderer.textures().load(image->getSprite().path).opaque())
+            return false;
     }
-    if (!image && !text) return;
-    if (item.clipped) {
-        const Vec2 size = item.clip.size();
-        renderer.pushClip({item.clip.min.x, item.clip.min.y, size.x, size.y});
-    }
-    if (image) drawImage(renderer, item, *image);
-    if (text && !item.leaving) drawText(renderer, item, *text);
-    if (item.clipped) renderer.popClip();
+    const Rect local = item.object->transform().localRect();
+    const Vec2 min = item.world.apply(local.min);
+    const Vec2 max = item.world.apply(local.max);
+    constexpr float EDGE = 0.5f; // a covering picture may end within half a pixel of the edge
+    return min.x <= EDGE && min.y <= EDGE && max.x >= canvas.width - EDGE && max.y >= canvas.height - EDGE;
 }
 
 } // namespace
 
 void drawScenes(Renderer& renderer, SceneManager& scenes) {
+    // Reused from frame to frame, so a frame does not allocate.
+    static std::vector<Drawn> drawn;
+    drawn.clear();
     visitInDrawOrder(
-        scenes, [&](const DrawItem& item) { drawItem(renderer, item); }, /*withLeaving=*/true);
+        scenes,
+        [&](const DrawItem& item) {
+            Drawn d{item};
+            for (const auto& c : item.object->components()) {
+                if (!c->enabled()) continue;
+                if (!d.image) d.image = dynamic_cast<const Image*>(c.get());
+                if (!d.text) d.text = dynamic_cast<const Text*>(c.get());
+            }
+            if (d.image || d.text) drawn.push_back(d);
+        },
+        /*withLeaving=*/true);
+    // What the last opaque full-canvas picture covers is not drawn at all (the title under the
+    // splash), which in the software renderer is most of a frame's cost.
+    const CanvasSize canvas = renderer.canvasSize();
+    std::size_t first = drawn.size();
+    while (first > 0 && !hidesCanvas(renderer, drawn[first - 1], canvas))
+        --first;
+    first = first > 0 ? first - 1 : 0;
+    for (std::size_t i = first; i < drawn.size(); ++i) {
+        const Drawn& d = drawn[i];
+        if (d.item.clipped) {
+            const Vec2 size = d.item.clip.size();
+            renderer.pushClip({d.item.clip.min.x, d.item.clip.min.y, size.x, size.y});
+        }
+        if (d.image) drawImage(renderer, d.item, *d.image);
+        if (d.text && !d.item.leaving) drawText(renderer, d.item, *d.text);
+        if (d.item.clipped) renderer.popClip();
+    }
 }
 
 } // namespace engine

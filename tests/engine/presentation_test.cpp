@@ -39,7 +39,8 @@ struct DrawnScene {
 };
 
 DrawnScene drawShowcase(bool headless, const std::filesystem::path& screenshot) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("cc-presentation-" + std::to_string(headless));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("cc-presentation-" + std::to_string(headless));
     FakePlatform platform;
     EngineOptions options;
     options.assetRoot = CC_ASSET_DIR;
@@ -50,7 +51,7 @@ DrawnScene drawShowcase(bool headless, const std::filesystem::path& screenshot) 
     if (!build.scene) return {{}, build.error};
     engine.scenes().activate(std::move(build.scene));
     engine.frame(GameClock::FIXED_STEP);
-    engine.draw();
+    engine.draw(FrameTarget::Canvas); // as a screenshot draws, at the canvas's own size
     engine.renderer().saveScreenshot(screenshot);
     DrawnScene drawn{engine.renderer().readCanvas(), ""};
     std::filesystem::remove_all(dataDir);
@@ -84,7 +85,8 @@ TEST(Presentation, ShowcaseDrawsHeadlessAndInAWindowAlike) {
         const auto a = headless.pixels.rgba[i], b = windowed.pixels.rgba[i];
         int worst = 0;
         for (int shift : {8, 16, 24}) {
-            const int d = std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
+            const int d =
+                std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
             total += d;
             worst = std::max(worst, d);
         }

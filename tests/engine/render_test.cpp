@@ -286,6 +286,36 @@ TEST_F(RenderPictures, GroupsFreePicturesOfAFinishedScene) {
     EXPECT_FALSE(kept.empty()) << "a live handle keeps its picture";
 }
 
+TEST_F(RenderPictures, DecodedSmallerForASmallWindowKeepingTheirOwnSize) {
+    struct Case {
+        float windowScale;
+        int decodedWidth; // of the 40 x 20 picture
+    };
+    for (const Case c :
+         {Case{1.0f, 40}, Case{0.8f, 40}, Case{0.75f, 30}, Case{0.5f, 20}, Case{0.4f, 20}, Case{0.2f, 10}}) {
+        SCOPED_TRACE(c.windowScale);
+        r.textures().setScale(c.windowScale);
+        const Texture pic = r.textures().load("pics/two_tone");
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(pic.sdl(), nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, c.decodedWidth);
+        EXPECT_EQ(h, c.decodedWidth / 2);
+        EXPECT_EQ(pic.width(), 40) << "layouts see the picture's own size";
+        EXPECT_EQ(pic.height(), 20);
+        EXPECT_FALSE(pic.opaque()) << "a picture with an alpha channel stays see-through";
+    }
+    // drawn over the canvas, the small copy shows the same two tones
+    r.textures().setScale(0.5f);
+    r.beginFrame();
+    r.drawImage(r.textures().load("pics/two_tone"),
+                {.position = {0, 0}, .width = 400, .height = 200, .pivot = {0, 0}});
+    r.endFrame();
+    const CanvasPixels px = r.readCanvas();
+    EXPECT_TRUE(near(px.at(100, 100), 255, 0, 0));
+    EXPECT_TRUE(near(px.at(300, 100), 0, 0, 255));
+}
+
 struct LanguageSample {
     const char* language;
     FontFace font;
@@ -464,9 +494,12 @@ TEST(RenderWindow, DrawsIntoARealWindow) {
                 1080.0f * static_cast<float>(r.screenSizePixels().height) /
                     static_cast<float>(r.screenSizePixels().width),
                 1);
-    r.beginFrame();
-    r.drawRect({.position = {0, 0}, .width = 540, .height = 960, .pivot = {0, 0}, .color = {1, 0, 0, 1}});
-    r.endFrame();
+    // A window frame is drawn at the window's resolution; the screenshot frame at the canvas's.
+    for (const FrameTarget target : {FrameTarget::Screen, FrameTarget::Canvas}) {
+        r.beginFrame(target);
+        r.drawRect({.position = {0, 0}, .width = 540, .height = 960, .pivot = {0, 0}, .color = {1, 0, 0, 1}});
+        r.endFrame();
+    }
     const CanvasPixels px = r.readCanvas();
     EXPECT_TRUE(near(px.at(100, 100), 255, 0, 0));
     EXPECT_FALSE(isInk(px.at(800, 1500)));
