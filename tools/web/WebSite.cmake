@@ -35,10 +35,12 @@ foreach(file index.html page.js manifest.webmanifest)
     DEPENDS ${CC_SHELL_DIR}/${file})
   list(APPEND cc_page_files ${CC_SITE_DIR}/${file})
 endforeach()
+# The game's own icon, as the desktop install draws it.
+set(cc_icon ${PROJECT_SOURCE_DIR}/packaging/clockout-caper.svg)
 foreach(size 192 512)
   add_custom_command(OUTPUT ${CC_SITE_DIR}/icon-${size}.png
-    COMMAND ${CC_RSVG} -w ${size} -h ${size} ${CC_SHELL_DIR}/icon.svg -o ${CC_SITE_DIR}/icon-${size}.png
-    DEPENDS ${CC_SHELL_DIR}/icon.svg)
+    COMMAND ${CC_RSVG} -w ${size} -h ${size} ${cc_icon} -o ${CC_SITE_DIR}/icon-${size}.png
+    DEPENDS ${cc_icon})
   list(APPEND cc_page_files ${CC_SITE_DIR}/icon-${size}.png)
 endforeach()
 add_custom_target(web-page ALL DEPENDS ${cc_page_files})
