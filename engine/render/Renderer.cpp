@@ -184,8 +184,8 @@ void Renderer::handleEvent(const SDL_Event& event) {
     }
 }
 
-Renderer::WindowScale Renderer::windowScale() const {
-    WindowScale scale{screen_, 1, 1};
+Renderer::WindowPoints Renderer::windowPoints() const {
+    WindowPoints scale{screen_, 1, 1};
     if (window_) {
         int pointsW = 0;
         int pointsH = 0;
@@ -200,14 +200,14 @@ Renderer::WindowScale Renderer::windowScale() const {
 }
 
 CanvasPoint Renderer::windowToCanvas(float x, float y) const {
-    const WindowScale scale = windowScale();
+    const WindowPoints scale = windowPoints();
     const CanvasSize canvas = canvasSize();
     return engine::windowToCanvas({x * scale.pixelsPerPointX, y * scale.pixelsPerPointY}, canvas,
                                   letterbox(canvas, scale.output));
 }
 
 CanvasPoint Renderer::canvasToWindow(CanvasPoint at) const {
-    const WindowScale scale = windowScale();
+    const WindowPoints scale = windowPoints();
     const CanvasSize canvas = canvasSize();
     const CanvasPoint pixel = engine::canvasToWindow(at, canvas, letterbox(canvas, scale.output));
     return {pixel.x / scale.pixelsPerPointX, pixel.y / scale.pixelsPerPointY};

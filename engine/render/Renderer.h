@@ -132,12 +132,12 @@ public:
 
 private:
     // The window's drawing in pixels and how many of them make one of its logical points.
-    struct WindowScale {
+    struct WindowPoints {
         PixelSize output;
         float pixelsPerPointX;
         float pixelsPerPointY;
     };
-    WindowScale windowScale() const;
+    WindowPoints windowPoints() const;
     struct Placement; // where a quad lands on the SDL canvas
 
     void openOffscreen();
