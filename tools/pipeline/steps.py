@@ -220,7 +220,24 @@ def run_art(job, out, conf):
             tmp.unlink()
         detail = res.stderr.strip() or f"exit code {res.returncode}"
         return f"{job.source}: cannot rasterise: {detail}"
+    problem = squeeze_png(tmp, job)
+    if problem:
+        tmp.unlink()
+        return problem
     os.replace(tmp, dest)
+    return None
+
+
+def squeeze_png(path, job):
+    """Recompress a rasterised picture without changing a pixel: the rasteriser writes its PNGs
+    quickly rather than small, and the pictures are most of what the game weighs on disk."""
+    try:
+        res = subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", str(path)],
+                             capture_output=True, text=True)
+    except FileNotFoundError:
+        return f"{job.source}: optipng is not installed (package optipng; tools/install-deps.sh)"
+    if res.returncode != 0:
+        return f"{job.source}: cannot recompress: {res.stderr.strip() or f'exit code {res.returncode}'}"
     return None
 
 
