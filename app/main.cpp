@@ -1,43 +1,18 @@
 // Clockout Caper: the command line, then either playscripts or the game in its frame loop.
 #include "app/DataFolderLock.h"
-#include "app/DesktopApp.h"
+#include "app/GameApp.h"
 #include "app/GamePlayscripts.h"
+#include "app/Host.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/playscript/Monkey.h"
 #include "engine/playscript/PlayscriptRunner.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "clockout-caper";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "clockout-caper";
-    return std::filesystem::current_path() / "clockout-caper-data";
-}
-
-// Beside the binary in a build folder; share/clockout-caper beside bin/ once installed.
-std::filesystem::path defaultAssetRoot(const char* argv0) {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0, ec);
-    const std::filesystem::path beside = exe.parent_path() / "assets";
-    const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "clockout-caper";
-    return std::filesystem::is_directory(beside / "scenes", ec) ||
-                   !std::filesystem::is_directory(installed, ec)
-               ? beside
-               : installed;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -107,11 +82,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path& dataDir = *ownDataDir;
     engine::log::openFile(dataDir / "clockout-caper.log");
     try {
-        DesktopApp app(options, assetRoot, dataDir);
+        GameApp app(options, assetRoot, dataDir, hostServices());
         if (!app.launched()) return 1;
-        // Main loop
-        while (app.tick()) {
-        }
+        runFrames(app);
     } catch (const std::exception& e) {
         engine::log::error(e.what());
         return 1;

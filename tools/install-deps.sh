@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need, if any is missing;
-# with --fuzz also those of the fuzzers.
+# Installs the Debian packages that building, running and testing the game need, if any is missing.
+# --web adds what the browser build and its test need: emscripten (with the tools that unpack and
+# prepare Debian's source packages for tools/web/build-deps.sh), pngquant and chromium; --fuzz adds
+# what the libFuzzer programs need (preset "fuzz"). Both may be given.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
@@ -10,10 +12,13 @@ packages=(
   librsvg2-bin optipng sox libsox-fmt-all vorbis-tools python3-fonttools fontconfig fonts-noto-cjk fonts-noto-core fonts-comfortaa
   xvfb xauth libx11-dev libxext-dev libxtst-dev
 )
-# --fuzz: what the libFuzzer programs need besides (preset "fuzz")
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang-14 libclang-rt-14-dev)
-fi
+for option in "$@"; do
+  case "$option" in
+    --web) packages+=(emscripten dpkg-dev xz-utils bzip2 tcl pngquant chromium) ;;
+    --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown option $option (known: --web, --fuzz)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

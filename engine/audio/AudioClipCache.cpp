@@ -53,7 +53,7 @@ std::vector<std::string> AudioClipCache::listFolder(std::string_view folder) con
             paths.push_back(it->path().lexically_relative(assetRoot_).replace_extension().generic_string());
     }
     if (error) log::warn("sound folder not readable: " + (assetRoot_ / base).string());
-    std::ranges::sort(paths);
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 

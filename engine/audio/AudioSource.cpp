@@ -31,7 +31,8 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    return std::ranges::any_of(voices_, [this](const Voice& voice) { return backend_.isPlaying(voice.id); });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [this](const Voice& voice) { return backend_.isPlaying(voice.id); });
 }
 
 void AudioSource::setVolume(float volume) {

@@ -68,7 +68,7 @@ std::shared_ptr<ClipData> MixerAudioBackend::loadClip(const std::filesystem::pat
 
 int MixerAudioBackend::channelOf(VoiceId voice) const {
     if (voice == 0) return -1;
-    const auto it = std::ranges::find(voiceOn_, voice);
+    const auto it = std::find(voiceOn_.begin(), voiceOn_.end(), voice);
     return it == voiceOn_.end() ? -1 : static_cast<int>(it - voiceOn_.begin());
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -107,8 +108,16 @@ std::string parseNumber(const std::string& word, double& out, bool whole) {
                    std::to_string(std::numeric_limits<int>::max()) + ")";
         return ec == std::errc() && ptr == end ? "" : "\"" + word + "\" is not a whole number";
     }
+#if defined(__cpp_lib_to_chars)
     const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    const bool seconds = ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+    const bool parsed = ec == std::errc() && ptr == end;
+#else
+    // The browser build's standard library reads no floating point with from_chars.
+    char* stop = nullptr;
+    out = std::strtod(word.c_str(), &stop);
+    const bool parsed = !word.empty() && stop == end;
+#endif
+    const bool seconds = parsed && std::isfinite(out) && out >= 0;
     return seconds ? "" : "\"" + word + "\" is not a number of seconds";
 }
 

@@ -35,4 +35,10 @@ CanvasPoint windowToCanvas(CanvasPoint windowPixel, CanvasSize canvas, const Vie
     return {x, canvas.height - yDown};
 }
 
+CanvasPoint canvasToWindow(CanvasPoint canvasPoint, CanvasSize canvas, const Viewport& viewport) {
+    if (canvas.width <= 0 || canvas.height <= 0) return {};
+    return {viewport.x + canvasPoint.x / canvas.width * viewport.width,
+            viewport.y + (canvas.height - canvasPoint.y) / canvas.height * viewport.height};
+}
+
 } // namespace engine

@@ -31,5 +31,7 @@ Viewport letterbox(CanvasSize canvas, PixelSize window);
 // A window pixel (top-left origin) in canvas units (bottom-left origin, y up); points in the
 // bars fall outside 0..canvas size.
 CanvasPoint windowToCanvas(CanvasPoint windowPixel, CanvasSize canvas, const Viewport& viewport);
+// The way back: a canvas point as a window pixel.
+CanvasPoint canvasToWindow(CanvasPoint canvasPoint, CanvasSize canvas, const Viewport& viewport);
 
 } // namespace engine

@@ -17,7 +17,11 @@ namespace engine {
 struct FontFace {
     std::string path;
     int faceIndex = 0;
-    auto operator<=>(const FontFace&) const = default;
+    bool operator==(const FontFace&) const = default;
+    // Spelled out: the browser build's standard library has no three-way comparison of strings.
+    bool operator<(const FontFace& other) const {
+        return std::tie(path, faceIndex) < std::tie(other.path, other.faceIndex);
+    }
 };
 
 class FontCache {

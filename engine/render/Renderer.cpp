@@ -184,20 +184,33 @@ void Renderer::handleEvent(const SDL_Event& event) {
     }
 }
 
-CanvasPoint Renderer::windowToCanvas(float x, float y) const {
-    PixelSize output = screen_;
+Renderer::WindowPoints Renderer::windowPoints() const {
+    WindowPoints scale{screen_, 1, 1};
     if (window_) {
         int pointsW = 0;
         int pointsH = 0;
         SDL_GetWindowSize(window_, &pointsW, &pointsH);
-        SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+        SDL_GetRendererOutputSize(renderer_, &scale.output.width, &scale.output.height);
         if (pointsW > 0 && pointsH > 0) {
-            x *= static_cast<float>(output.width) / static_cast<float>(pointsW);
-            y *= static_cast<float>(output.height) / static_cast<float>(pointsH);
+            scale.pixelsPerPointX = static_cast<float>(scale.output.width) / static_cast<float>(pointsW);
+            scale.pixelsPerPointY = static_cast<float>(scale.output.height) / static_cast<float>(pointsH);
         }
     }
+    return scale;
+}
+
+CanvasPoint Renderer::windowToCanvas(float x, float y) const {
+    const WindowPoints scale = windowPoints();
     const CanvasSize canvas = canvasSize();
-    return engine::windowToCanvas({x, y}, canvas, letterbox(canvas, output));
+    return engine::windowToCanvas({x * scale.pixelsPerPointX, y * scale.pixelsPerPointY}, canvas,
+                                  letterbox(canvas, scale.output));
+}
+
+CanvasPoint Renderer::canvasToWindow(CanvasPoint at) const {
+    const WindowPoints scale = windowPoints();
+    const CanvasSize canvas = canvasSize();
+    const CanvasPoint pixel = engine::canvasToWindow(at, canvas, letterbox(canvas, scale.output));
+    return {pixel.x / scale.pixelsPerPointX, pixel.y / scale.pixelsPerPointY};
 }
 
 void Renderer::ensureCanvasTexture() {

@@ -90,6 +90,8 @@ public:
     void handleEvent(const SDL_Event& event);
     // A window position as mouse events give it (logical points; headless: screen pixels).
     CanvasPoint windowToCanvas(float x, float y) const;
+    // The way back: where a canvas point is in the window, in the same points.
+    CanvasPoint canvasToWindow(CanvasPoint at) const;
 
     // The app draws a frame only while something is dirty.
     void markDirty() { dirty_ = true; }
@@ -129,6 +131,13 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
+    // The window's drawing in pixels and how many of them make one of its logical points.
+    struct WindowPoints {
+        PixelSize output;
+        float pixelsPerPointX;
+        float pixelsPerPointY;
+    };
+    WindowPoints windowPoints() const;
     struct Placement; // where a quad lands on the SDL canvas
 
     void openOffscreen();

@@ -369,9 +369,13 @@ void KeyValueStore::write(const Change& change) {
                       std::string(sqlite3_errmsg(live.database.get())));
         unsaved.push_back(change);
         retryFile();
+        if (persistent && onSaved) onSaved();
         return;
     }
-    if (apply(live, change) == SQLITE_DONE) return;
+    if (apply(live, change) == SQLITE_DONE) {
+        if (onSaved) onSaved();
+        return;
+    }
     // The file stopped taking writes: go on from what it holds, in memory, and keep trying it.
     const std::string failure = sqlite3_errmsg(live.database.get());
     std::string reason;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ public:
     void setInt(std::string_view key, int value);
     void deleteKey(std::string_view key);
     void deleteAll();
+
+    // Called after each change that reached the file (with the changes kept before it); the browser
+    // build copies the data folder to the page's storage then.
+    std::function<void()> onSaved;
 
     // The file asked for, even when the store fell back to memory.
     const std::filesystem::path& path() const;

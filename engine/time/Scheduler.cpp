@@ -33,7 +33,7 @@ Scheduler::~Scheduler() {
 
 SequenceHandle Scheduler::start(Owner owner, Sequence sequence) {
     if (owner.expired() || !sequence) return {};
-    const Sequence::Handle root = sequence.release();
+    Sequence::Handle root = sequence.release();
     root.promise().clock = &clock_;
     root.promise().current = root;
     const std::uint64_t id = ++lastId_;
@@ -161,7 +161,7 @@ void Scheduler::sweep() {
         }
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
         endedCount_ = 0;
-        for (const Sequence::Handle root : ending_)
+        for (Sequence::Handle root : ending_)
             root.destroy();
         ending_.clear();
         --busy_;

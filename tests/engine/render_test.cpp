@@ -129,6 +129,13 @@ TEST(RenderCanvasScale, LetterboxAndWindowPointsRoundTrip) {
     EXPECT_FLOAT_EQ(topRight.x, 1080);
     EXPECT_FLOAT_EQ(topRight.y, 2400);
     EXPECT_LT(windowToCanvas({10, 480}, canvas, v).x, 0); // in the bar
+    // and back: where a tap must land to reach a canvas point
+    for (const CanvasPoint at : {CanvasPoint{0, 0}, CanvasPoint{1080, 2400}, CanvasPoint{270, 1800}}) {
+        const CanvasPoint there = windowToCanvas(canvasToWindow(at, canvas, v), canvas, v);
+        EXPECT_NEAR(there.x, at.x, 1e-3);
+        EXPECT_NEAR(there.y, at.y, 1e-3);
+    }
+    EXPECT_FLOAT_EQ(canvasToWindow({0, 2400}, canvas, v).x, 54);
 }
 
 TEST(RenderRenderer, ScreenCanvasAndDirtyFlag) {

@@ -319,9 +319,12 @@ TEST_F(StoreTest, KeepsAReadableStoreItCannotWriteAndSavesOnceItCan) {
         const auto remove = obstacle.set(file);
         {
             KeyValueStore store(file);
+            int saves = 0; // the browser build copies the file out on each of these
+            store.onSaved = [&saves] { ++saves; };
             EXPECT_FALSE(store.isPersistent());
             EXPECT_EQ(store.getInt("cleared"), 7);
             store.setInt("while blocked", 1);
+            EXPECT_EQ(saves, 0);
             EXPECT_EQ(store.getInt("while blocked"), 1);
             EXPECT_FALSE(store.isPersistent());
             const auto lines = loggedLines();
@@ -330,6 +333,10 @@ TEST_F(StoreTest, KeepsAReadableStoreItCannotWriteAndSavesOnceItCan) {
             remove();
             store.setInt("after", 2);
             EXPECT_TRUE(store.isPersistent());
+            EXPECT_EQ(saves, 1);
+            store.deleteKey("after");
+            EXPECT_EQ(saves, 2);
+            store.setInt("after", 2);
         }
         KeyValueStore reopened(file);
         EXPECT_EQ(reopened.getInt("cleared"), 7);

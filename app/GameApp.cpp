@@ -1,4 +1,4 @@
-#include "app/DesktopApp.h"
+#include "app/GameApp.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -68,16 +68,16 @@ std::optional<engine::Key> keyOf(SDL_Keycode key) {
 
 } // namespace
 
-DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoot,
-                       std::filesystem::path dataDir)
-    : options_(options) {
-    static PinnedDevice device(device_, options.deviceLanguage);
-    static PinnedReachability reachability(reachability_, options.network);
+GameApp::GameApp(const AppOptions& options, std::filesystem::path assetRoot, std::filesystem::path dataDir,
+                 HostServices host)
+    : options_(options), share_(host.urls) {
+    static PinnedDevice device(host.device, options.deviceLanguage);
+    static PinnedReachability reachability(host.reachability, options.network);
     analytics_ = std::make_unique<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl");
     engine::Platform platform;
     platform.device = &device;
     platform.reachability = &reachability;
-    platform.urls = &urls_;
+    platform.urls = &host.urls;
     platform.share = &share_;
     platform.analytics = analytics_.get();
     platform.attribution = &attribution_;
@@ -99,18 +99,21 @@ DesktopApp::DesktopApp(const AppOptions& options, std::filesystem::path assetRoo
     lastTicks_ = SDL_GetTicks64();
 }
 
-DesktopApp::~DesktopApp() = default;
+GameApp::~GameApp() = default;
 
-bool DesktopApp::tick() {
+void GameApp::waitForWork() const {
+    if (options_.headless || !running_ || engine_->isAnimating() || options_.screenshot) return;
+    // An idle screen sleeps until something happens; one that only waits on the clock wakes at the
+    // frame rate, since no presented frame paces the loop then. Even asleep it wakes within the
+    // clock's longest step, so game time keeps up with real time (cool-downs). The event that wakes
+    // it stays queued for the frame.
+    SDL_WaitEventTimeout(nullptr, engine_->isWaitingOnTime() ? FRAME_MILLISECONDS : IDLE_MILLISECONDS);
+}
+
+bool GameApp::frame() {
     if (!running_) return false;
-    SDL_Event event;
     if (!options_.headless) {
-        // An idle screen sleeps until something happens; one that only waits on the clock wakes
-        // at the frame rate, since no presented frame paces the loop then. Even asleep it wakes
-        // within the clock's longest step, so game time keeps up with real time (cool-downs).
-        const bool idle = !engine_->isAnimating() && !options_.screenshot;
-        const int sleep = engine_->isWaitingOnTime() ? FRAME_MILLISECONDS : IDLE_MILLISECONDS;
-        if (idle && SDL_WaitEventTimeout(&event, sleep)) handle(event);
+        SDL_Event event;
         while (SDL_PollEvent(&event))
             handle(event);
     }
@@ -131,14 +134,14 @@ bool DesktopApp::tick() {
     return running_;
 }
 
-void DesktopApp::logDrawnFrame() {
+void GameApp::logDrawnFrame() {
     if (!frameLog_.is_open() || engine_->drawCount() == loggedDraws_) return;
     loggedDraws_ = engine_->drawCount();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     frameLog_ << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << '\n';
 }
 
-void DesktopApp::handle(const SDL_Event& event) {
+void GameApp::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         running_ = false;
@@ -165,7 +168,7 @@ void DesktopApp::handle(const SDL_Event& event) {
     }
 }
 
-void DesktopApp::pointer(const SDL_Event& event) {
+void GameApp::pointer(const SDL_Event& event) {
     const bool motion = event.type == SDL_MOUSEMOTION;
     const float x = motion ? event.motion.x : event.button.x;
     const float y = motion ? event.motion.y : event.button.y;

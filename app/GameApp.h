@@ -1,7 +1,8 @@
-// The game on the desktop: the platform services, the window's events and the frame loop.
+// The game in a window: the platform services, the window's events and the frame.
 #pragma once
 
 #include "ads/HouseAdService.h"
+#include "app/Host.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -12,16 +13,21 @@
 #include <fstream>
 #include <memory>
 
-class DesktopApp {
+class GameApp {
 public:
-    DesktopApp(const AppOptions& options, std::filesystem::path assetRoot, std::filesystem::path dataDir);
-    ~DesktopApp();
+    GameApp(const AppOptions& options, std::filesystem::path assetRoot, std::filesystem::path dataDir,
+            HostServices host);
+    ~GameApp();
 
-    // One frame: the platform calls it until it returns false (the browser build hands it to the
-    // page's animation loop; the desktop loops over it).
-    bool tick();
+    // One frame: the events that came since the last one, then the engine's frame. It never waits,
+    // so a browser page can call it from its animation loop; false once the game has ended.
+    bool frame();
+    // Until something wants a frame: input, a moving screen or a wait on the clock. The desktop
+    // loop sleeps here between frames, so an idle screen costs no CPU.
+    void waitForWork() const;
     // Whether the first scene opened; when it did not, the loader's reason is in the log.
     bool launched() const { return launched_; }
+    engine::Engine& engine() { return *engine_; }
 
 private:
     void handle(const SDL_Event& event);
@@ -29,10 +35,7 @@ private:
     void logDrawnFrame();
 
     AppOptions options_;
-    engine::DesktopDevice device_;
-    engine::DesktopReachability reachability_;
-    engine::DesktopUrlOpener urls_;
-    engine::WebShare share_{urls_};
+    engine::WebShare share_;
     std::unique_ptr<engine::JsonLinesAnalytics> analytics_;
     engine::LoggedAttribution attribution_;
     // house ads, now and then without fill, as a mediation service's are
