@@ -83,11 +83,28 @@ bool isPlaceholder(std::string_view part) {
     return !part.empty() && part.front() >= 'A' && part.front() <= 'Z';
 }
 
+// A decimal number that is the whole of the text, and finite.
+bool readDecimal(std::string_view text, double& out) {
+#if defined(__cpp_lib_to_chars)
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const bool parsed = ec == std::errc() && ptr == text.data() + text.size();
+#else
+    // The browser build's standard library reads no floating point with from_chars.
+    const std::string terminated(text);
+    char* stop = nullptr;
+    out = std::strtod(terminated.c_str(), &stop);
+    const bool parsed = !terminated.empty() && stop == terminated.c_str() + terminated.size();
+#endif
+    return parsed && std::isfinite(out);
+}
+
 std::string parsePoint(const std::string& word, Vec2& out) {
     const size_t comma = word.find(',');
-    const auto coordinate = [&](std::string_view text, float& into) {
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), into);
-        return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(into);
+    const auto coordinate = [](std::string_view text, float& into) {
+        double value = 0;
+        if (!readDecimal(text, value)) return false;
+        into = static_cast<float>(value);
+        return std::isfinite(into);
     };
     const std::string_view text = word;
     if (comma == std::string::npos || !coordinate(text.substr(0, comma), out.x) ||
@@ -108,16 +125,7 @@ std::string parseNumber(const std::string& word, double& out, bool whole) {
                    std::to_string(std::numeric_limits<int>::max()) + ")";
         return ec == std::errc() && ptr == end ? "" : "\"" + word + "\" is not a whole number";
     }
-#if defined(__cpp_lib_to_chars)
-    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    const bool parsed = ec == std::errc() && ptr == end;
-#else
-    // The browser build's standard library reads no floating point with from_chars.
-    char* stop = nullptr;
-    out = std::strtod(word.c_str(), &stop);
-    const bool parsed = !word.empty() && stop == end;
-#endif
-    const bool seconds = parsed && std::isfinite(out) && out >= 0;
+    const bool seconds = readDecimal(word, out) && out >= 0;
     return seconds ? "" : "\"" + word + "\" is not a number of seconds";
 }
 
