@@ -39,6 +39,8 @@ constexpr ov_callbacks MEMORY_CALLBACKS{readMemory, seekMemory, nullptr, tellMem
 constexpr int WORD_BYTES = 2;
 constexpr int BIG_ENDIAN_SAMPLES = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
 
+constexpr double DECODE_AHEAD_SECONDS = 0.25;
+
 } // namespace
 
 OggStream::OggStream(std::shared_ptr<const OggBytes> bytes, PcmFormat format, bool loop)
@@ -89,8 +91,14 @@ bool OggStream::decodeMore() {
 }
 
 void OggStream::fill(std::uint8_t* out, int len) {
-    while (!ended_ && SDL_AudioStreamAvailable(converter_) < len)
-        ended_ = !decodeMore();
+    // Decoding runs ahead in longer stretches, fewer times: a decoder woken for every device
+    // buffer spends as long again bringing its tables back into the cache.
+    if (SDL_AudioStreamAvailable(converter_) < len) {
+        const int ahead =
+            std::max(len, static_cast<int>(format_.rate * DECODE_AHEAD_SECONDS) * format_.frameBytes());
+        while (!ended_ && SDL_AudioStreamAvailable(converter_) < ahead)
+            ended_ = !decodeMore();
+    }
     const int got = std::max(0, SDL_AudioStreamGet(converter_, out, len));
     std::memset(out + got, format_.format == AUDIO_U8 ? 0x80 : 0, static_cast<std::size_t>(len - got));
 }
