@@ -24,7 +24,7 @@ public:
     bool frame();
     // Until something wants a frame: input, a moving screen or a wait on the clock. The desktop
     // loop sleeps here between frames, so an idle screen costs no CPU.
-    void waitForWork() const;
+    void waitForWork();
     // Whether the first scene opened; when it did not, the loader's reason is in the log.
     bool launched() const { return launched_; }
     engine::Engine& engine() { return *engine_; }
