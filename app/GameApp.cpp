@@ -110,7 +110,10 @@ void GameApp::waitForWork() {
     // A still screen sleeps until input or the next thing due on the clock; one with something due
     // every frame wakes at the frame rate, since no presented frame paces the loop then. The event
     // that wakes it stays queued for the frame.
-    const double due = engine_->secondsToNextWork();
+    // A frame that changed the screen may have brought components that start on the next one.
+    const bool drew = engine_->drawCount() != drawsAtLastWait_;
+    drawsAtLastWait_ = engine_->drawCount();
+    const double due = drew ? 0.0 : engine_->secondsToNextWork();
     const int timeout = due <= 0.0
                             ? FRAME_MILLISECONDS
                             : static_cast<int>(std::clamp(std::ceil(due * 1000.0), 1.0,

@@ -43,6 +43,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::ofstream frameLog_;
     std::uint64_t loggedDraws_ = 0;
+    std::uint64_t drawsAtLastWait_ = 0;
     Uint64 lastTicks_ = 0;
     bool launched_ = false;
     bool running_ = true;

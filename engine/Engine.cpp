@@ -97,6 +97,7 @@ Engine* Engine::find() {
 
 void Engine::frame(double realSeconds, double longestStep) {
     clock_.advance(realSeconds, longestStep);
+    wakeAt_ = std::numeric_limits<double>::infinity();
     physics_->step(*scenes_);
     scenes_->update();
     if (platform_.ads) platform_.ads->update(clock_.unscaledDeltaTime());
@@ -113,12 +114,16 @@ bool Engine::isAnimating() const {
 }
 
 double Engine::secondsToNextWork() const {
-    if (platform_.ads && platform_.ads->isCountingDown()) return 0.0;
-    const double gameSeconds = std::max(0.0, scheduler_.nextDueTime() - clock_.time());
+    if (scenes_->hasPendingLoads() || (platform_.ads && platform_.ads->isCountingDown())) return 0.0;
+    const double gameSeconds = std::max(0.0, std::min(scheduler_.nextDueTime(), wakeAt_) - clock_.time());
     if (gameSeconds == 0.0) return 0.0;
     // game time stands still at a zero scale: nothing falls due until input changes that
     return clock_.timeScale() > 0.0 ? gameSeconds / clock_.timeScale()
                                     : std::numeric_limits<double>::infinity();
+}
+
+void Engine::wakeWithin(double seconds) {
+    wakeAt_ = std::min(wakeAt_, clock_.time() + std::max(0.0, seconds));
 }
 
 void Engine::draw(FrameTarget target) {

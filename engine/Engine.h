@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -76,9 +77,13 @@ public:
     // Whether something on screen moves or changed, so the next frame draws.
     bool isAnimating() const;
     // Real seconds until a frame has something to do by the clock: 0 while every frame has (a
-    // sequence waiting for a frame or a condition, the ad service counting down), infinity while
-    // nothing is timed. A frame that changes nothing on screen draws nothing; the app sleeps till then.
+    // sequence waiting for a frame or a condition, a scene load under way, the ad service counting
+    // down), infinity while nothing is timed. A frame that changes nothing on screen draws nothing; the app
+    // sleeps till then.
     double secondsToNextWork() const;
+    // For a component that counts game time in its update (rather than waiting on the scheduler):
+    // the next frame comes within that many seconds. Asked again each frame while it counts.
+    void wakeWithin(double seconds);
     // Draws now, whether or not anything changed; screenshots draw to the canvas.
     void draw(FrameTarget target = FrameTarget::Screen);
     // Frames drawn since the engine started.
@@ -93,6 +98,7 @@ private:
     EngineOptions options_;
     Platform platform_;
     GameClock clock_;
+    double wakeAt_ = std::numeric_limits<double>::infinity(); // asked for by wakeWithin this frame
     Scheduler scheduler_{clock_};
     TweenManager tweens_{clock_};
     SceneLoader loader_;
