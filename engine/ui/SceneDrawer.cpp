@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -70,15 +71,17 @@ void drawPicture(Renderer& renderer, const DrawItem& item, const Image& image, c
     if (!whole) renderer.popClip();
 }
 
-void drawImage(Renderer& renderer, const DrawItem& item, const Image& image) {
+// The picture at its place in the order, or (`leaves`) only a swing's folding leaves, which go over
+// what lies inside the object.
+void drawImage(Renderer& renderer, const DrawItem& item, const Image& image, bool leaves = false) {
     const RectTransform& t = item.object->transform();
     const Color color = image.getColor();
     if (const auto* motion = item.object->getComponent<ChangeMotion>(); motion && motion->isMoving()) {
         for (const MotionLayer& layer : motion->layers())
-            drawPicture(renderer, item, image, layer);
+            if (layer.leaf == leaves) drawPicture(renderer, item, image, layer);
         return;
     }
-    if (item.leaving) return;
+    if (leaves || item.leaving) return;
     Vec2 size = t.size();
     if (image.getSprite().empty()) {
         if (color.a <= 0.0f) return; // an invisible tap blocker
@@ -122,6 +125,33 @@ struct Drawn {
     const Image* image = nullptr;
     const Text* text = nullptr;
 };
+
+bool isBelow(const GameObject* object, const GameObject* ancestor) {
+    if (!ancestor) return false;
+    for (object = object->parent(); object; object = object->parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+const ChangeMotion* movingMotion(const GameObject& object) {
+    const auto* motion = object.getComponent<ChangeMotion>();
+    return motion && motion->enabled() && motion->isMoving() ? motion : nullptr;
+}
+
+// The last of the drawn items that the swinging leaf of drawn[door] goes over: those after it under
+// the same parent, with their centres within its rectangle, that come or go with it (see
+// ChangeMotion.h). The door itself when there is none.
+std::size_t lastInside(const std::vector<Drawn>& drawn, std::size_t door, bool opening) {
+    const GameObject& object = *drawn[door].item.object;
+    const Rect bounds = object.transform().worldBounds();
+    std::size_t last = door;
+    for (std::size_t i = door + 1; i < drawn.size() && isBelow(drawn[i].item.object, object.parent()); ++i) {
+        const GameObject& inside = *drawn[i].item.object;
+        const bool comesOrGoes = drawn[i].item.leaving || (opening && movingMotion(inside));
+        if (comesOrGoes && bounds.contains(inside.transform().worldBounds().center())) last = i;
+    }
+    return last;
+}
 
 // Whether the picture hides everything drawn before it: at rest (not leaving, not in a change's
 // motion), upright, unclipped, fully opaque (a flat colour or a picture without transparency,
@@ -169,15 +199,30 @@ void drawScenes(Renderer& renderer, SceneManager& scenes) {
     while (first > 0 && !hidesCanvas(renderer, drawn[first - 1], canvas))
         --first;
     first = first > 0 ? first - 1 : 0;
+    // swinging doors whose leaves wait for what lies inside them: (the last item inside, the door)
+    static std::vector<std::pair<std::size_t, std::size_t>> leaves;
+    leaves.clear();
+    const auto clipped = [&](const DrawItem& item, auto draw) {
+        if (item.clipped) {
+            const Vec2 size = item.clip.size();
+            renderer.pushClip({item.clip.min.x, item.clip.min.y, size.x, size.y});
+        }
+        draw();
+        if (item.clipped) renderer.popClip();
+    };
     for (std::size_t i = first; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
-        if (d.item.clipped) {
-            const Vec2 size = d.item.clip.size();
-            renderer.pushClip({d.item.clip.min.x, d.item.clip.min.y, size.x, size.y});
-        }
-        if (d.image) drawImage(renderer, d.item, *d.image);
-        if (d.text && !d.item.leaving) drawText(renderer, d.item, *d.text);
-        if (d.item.clipped) renderer.popClip();
+        clipped(d.item, [&] {
+            if (d.image) drawImage(renderer, d.item, *d.image);
+            if (d.text && !d.item.leaving) drawText(renderer, d.item, *d.text);
+        });
+        const ChangeMotion* motion = d.image ? movingMotion(*d.item.object) : nullptr;
+        if (motion && motion->kind == MotionKind::Swing)
+            leaves.emplace_back(lastInside(drawn, i, motion->isOpening()), i);
+        for (const auto& [after, door] : leaves)
+            if (after == i)
+                clipped(drawn[door].item,
+                        [&] { drawImage(renderer, drawn[door].item, *drawn[door].image, true); });
     }
 }
 
