@@ -96,7 +96,7 @@ Sight look(SceneManager& scenes, const GameObject& object) {
 
 PlayscriptSession::PlayscriptSession(const PlayscriptOptions& options, PlayscriptGame& game,
                                      std::filesystem::path dataDir)
-    : options_(options), game_(game), dataDir_(std::move(dataDir)) {
+    : options_(options), game_(game), dataDir_(std::move(dataDir)), language_(options.deviceLanguage) {
     game_.adService().reset();
     game_.adService().setFillAvailable(true);
 }
