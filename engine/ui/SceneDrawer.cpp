@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -138,19 +138,36 @@ const ChangeMotion* movingMotion(const GameObject& object) {
     return motion && motion->enabled() && motion->isMoving() ? motion : nullptr;
 }
 
-// The last of the drawn items that the swinging leaf of drawn[door] goes over: those after it under
-// the same parent, with their centres within its rectangle, that come or go with it (see
-// ChangeMotion.h). The door itself when there is none.
-std::size_t lastInside(const std::vector<Drawn>& drawn, std::size_t door, bool opening) {
-    const GameObject& object = *drawn[door].item.object;
-    const Rect bounds = object.transform().worldBounds();
-    std::size_t last = door;
-    for (std::size_t i = door + 1; i < drawn.size() && isBelow(drawn[i].item.object, object.parent()); ++i) {
-        const GameObject& inside = *drawn[i].item.object;
-        const bool comesOrGoes = drawn[i].item.leaving || (opening && movingMotion(inside));
-        if (comesOrGoes && bounds.contains(inside.transform().worldBounds().center())) last = i;
-    }
-    return last;
+// One step of drawing: an item at its place, or the leaves of a swinging door.
+struct Step {
+    std::size_t item = 0;
+    bool leaves = false;
+};
+
+// Puts the leaves of the swinging door drawn at steps[at] over what comes and goes inside it (the
+// items after it under the same parent, with their centres within its rectangle, that move in or
+// out with it, and the leaves of doors inside it): after the last of those, with what stays inside
+// (a sign hung in front) moved over the leaves. See ChangeMotion.h.
+void placeLeaves(std::vector<Step>& steps, std::size_t at, const std::vector<Drawn>& drawn, bool opening) {
+    const GameObject& door = *drawn[steps[at].item].item.object;
+    const Rect bounds = door.transform().worldBounds();
+    const auto inside = [&](const Step& s) {
+        return bounds.contains(drawn[s.item].item.object->transform().worldBounds().center());
+    };
+    const auto comesOrGoes = [&](const Step& s) {
+        const DrawItem& item = drawn[s.item].item;
+        if (s.leaves) return s.item > steps[at].item && inside(s); // a door after it, inside it
+        return inside(s) && (item.leaving || (opening && movingMotion(*item.object)));
+    };
+    std::size_t last = at;
+    for (std::size_t i = at + 1; i < steps.size() && isBelow(drawn[steps[i].item].item.object, door.parent());
+         ++i)
+        if (comesOrGoes(steps[i])) last = i;
+    const auto from = steps.begin() + static_cast<std::ptrdiff_t>(at + 1);
+    const auto to = steps.begin() + static_cast<std::ptrdiff_t>(last + 1);
+    const auto over =
+        std::stable_partition(from, to, [&](const Step& s) { return comesOrGoes(s) || !inside(s); });
+    steps.insert(over, Step{steps[at].item, true});
 }
 
 // Whether the picture hides everything drawn before it: at rest (not leaving, not in a change's
@@ -199,9 +216,15 @@ void drawScenes(Renderer& renderer, SceneManager& scenes) {
     while (first > 0 && !hidesCanvas(renderer, drawn[first - 1], canvas))
         --first;
     first = first > 0 ? first - 1 : 0;
-    // swinging doors whose leaves wait for what lies inside them: (the last item inside, the door)
-    static std::vector<std::pair<std::size_t, std::size_t>> leaves;
-    leaves.clear();
+    static std::vector<Step> steps;
+    steps.clear();
+    for (std::size_t i = first; i < drawn.size(); ++i)
+        steps.push_back({i});
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const Drawn& d = drawn[steps[at].item];
+        const ChangeMotion* motion = d.image && !steps[at].leaves ? movingMotion(*d.item.object) : nullptr;
+        if (motion && motion->kind == MotionKind::Swing) placeLeaves(steps, at, drawn, motion->isOpening());
+    }
     const auto clipped = [&](const DrawItem& item, auto draw) {
         if (item.clipped) {
             const Vec2 size = item.clip.size();
@@ -210,19 +233,13 @@ void drawScenes(Renderer& renderer, SceneManager& scenes) {
         draw();
         if (item.clipped) renderer.popClip();
     };
-    for (std::size_t i = first; i < drawn.size(); ++i) {
-        const Drawn& d = drawn[i];
+    for (const Step& step : steps) {
+        const Drawn& d = drawn[step.item];
         clipped(d.item, [&] {
+            if (step.leaves) return drawImage(renderer, d.item, *d.image, true);
             if (d.image) drawImage(renderer, d.item, *d.image);
             if (d.text && !d.item.leaving) drawText(renderer, d.item, *d.text);
         });
-        const ChangeMotion* motion = d.image ? movingMotion(*d.item.object) : nullptr;
-        if (motion && motion->kind == MotionKind::Swing)
-            leaves.emplace_back(lastInside(drawn, i, motion->isOpening()), i);
-        for (const auto& [after, door] : leaves)
-            if (after == i)
-                clipped(drawn[door].item,
-                        [&] { drawImage(renderer, drawn[door].item, *drawn[door].image, true); });
     }
 }
 

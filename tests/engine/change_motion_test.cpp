@@ -65,7 +65,8 @@ public:
         } pictures[] = {{"m/closed", 200, 40, 40},
                         {"m/open", 40, 40, 200},
                         {"m/ajar", 40, 200, 40},
-                        {"m/lamp", 230, 200, 60}};
+                        {"m/lamp", 230, 200, 60},
+                        {"m/flap", 120, 60, 160}};
         for (const auto& p : pictures)
             writeSolid(p.name, p.r, p.g, p.b);
     }
@@ -213,10 +214,18 @@ TEST(ChangeMotion, WhatComesAndGoesInsideASwingingDoorIsBehindItsLeafWhatStaysIs
            "components": [{"type": "Image", "sprite": "m/lamp"},
                           {"type": "ChangeMotion", "kind": "pop", "seconds": 0.4}]},
           {"name": "Sign", "rect": {"pos": [-300, 200], "size": [60, 60]},
-           "components": [{"type": "Image", "sprite": "m/ajar"}]}]}]}]})";
+           "components": [{"type": "Image", "sprite": "m/ajar"}]},
+          {"name": "Flap", "active": false, "rect": {"pos": [-200, -150], "size": [200, 100]},
+           "components": [{"type": "Image", "sprite": "m/flap"},
+                          {"type": "ChangeMotion", "kind": "swing", "side": "top", "seconds": 0.4}]}]}]}]})";
     const auto openByPicture = [](MotionGame& g) {
         g.setPicture(g.door(), "m/open");
         g.lamp().show();
+    };
+    // a flap inside that swings down as the door opens: its leaf goes under the door's
+    const auto openWithFlap = [&](MotionGame& g) {
+        openByPicture(g);
+        g.at("Canvas/Room/Flap").show();
     };
     const struct {
         const char* how;
@@ -224,6 +233,7 @@ TEST(ChangeMotion, WhatComesAndGoesInsideASwingingDoorIsBehindItsLeafWhatStaysIs
         bool lampBeside; // the lamp shows fully where the leaf has gone
     } cases[] = {
         {"opened: the door's picture swapped for the open one", nullptr, openByPicture, true},
+        {"opened with a flap swinging inside", nullptr, openWithFlap, true},
         {"opened: the shut door hidden", nullptr,
          [](MotionGame& g) {
              g.door().hide();
@@ -250,9 +260,11 @@ TEST(ChangeMotion, WhatComesAndGoesInsideASwingingDoorIsBehindItsLeafWhatStaysIs
         game.run(SECONDS / 2); // the leaf, on the door from x 140 to 540, spans x 140 to 340
         game.engine().draw();
         const CanvasPixels canvas = game.engine().renderer().readCanvas();
-        const CanvasPixels::Pixel onLeaf = canvas.at(290, 960);
-        EXPECT_EQ(onLeaf.r, 200) << "the leaf is in front of the lamp";
-        EXPECT_EQ(onLeaf.b, 40);
+        for (const int y : {960, 840}) { // on the lamp, on the flap's unfolded half
+            const CanvasPixels::Pixel onLeaf = canvas.at(290, y);
+            EXPECT_EQ(onLeaf.r, 200) << "the leaf is in front of what swings in at y " << y;
+            EXPECT_EQ(onLeaf.b, 40);
+        }
         const CanvasPixels::Pixel sign = canvas.at(240, 1160);
         EXPECT_EQ(sign.g, 200) << "the sign stays in front of the leaf";
         EXPECT_EQ(sign.r, 40);
