@@ -12,6 +12,7 @@ std::size_t readMemory(void* into, std::size_t size, std::size_t count, void* so
     if (size == 0) return 0;
     const std::size_t left = file.bytes->size() - std::min(file.at, file.bytes->size());
     const std::size_t items = std::min(count, left / size);
+    if (items == 0) return 0; // an empty file has no data pointer to copy from
     std::memcpy(into, file.bytes->data() + file.at, items * size);
     file.at += items * size;
     return items;
