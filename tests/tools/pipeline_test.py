@@ -151,6 +151,20 @@ class IncrementalBuild(unittest.TestCase):
             self.assertFalse((out / "Sound/SE/stage/s_b.ogg").exists())
 
 
+def table_copies(collection_path, tag):
+    """How many distinct copies of a table a font collection file holds."""
+    import struct
+    data = pathlib.Path(collection_path).read_bytes()
+    count = struct.unpack(">I", data[8:12])[0]
+    offsets = set()
+    for face in struct.unpack(f">{count}I", data[12:12 + 4 * count]):
+        for k in range(struct.unpack(">H", data[face + 4:face + 6])[0]):
+            entry = data[face + 12 + 16 * k:face + 28 + 16 * k]
+            if entry[:4] == tag:
+                offsets.add(struct.unpack(">I", entry[8:12])[0])
+    return len(offsets)
+
+
 class ShippedFonts(unittest.TestCase):
     """Fonts ship cut to the game's texts, keep their face numbers, and a character that a text
     uses but its font lacks fails the build, naming the character and the file using it."""
@@ -197,6 +211,30 @@ class ShippedFonts(unittest.TestCase):
             write_recipe(src, "fonts/fonts.list", f"{tmp / 'three.ttc'} faces 2\n")  # a font not for texts
             code, log = self.build(src, out)
             self.assertEqual(code, 0, log)
+
+    def test_faces_sharing_outlines_still_share_them_cut(self):
+        """As the faces of a language family do, where one character has another glyph in each face."""
+        from fontTools.ttLib import TTCollection, TTFont
+        with tempfile.TemporaryDirectory() as tmp:
+            tmp = pathlib.Path(tmp)
+            src, out = tmp / "src", tmp / "out"
+            faces = [TTFont(COMFORTAA / "Comfortaa-Bold.ttf") for _ in range(2)]
+            for table in faces[1]["cmap"].tables:  # the second face draws "a" as the first draws "b"
+                if ord("a") in table.cmap:
+                    table.cmap[ord("a")] = faces[1].getBestCmap()[ord("b")]
+            collection = TTCollection()
+            collection.fonts = faces
+            collection.save(tmp / "family.ttc")
+            self.assertEqual(table_copies(tmp / "family.ttc", b"glyf"), 1)
+            write_recipe(src, "fonts/fonts.list", f"{tmp / 'family.ttc'} texts\n")
+            write_recipe(src, "text/t.json", '{"a": "a"}')
+            code, log = self.build(src, out)
+            self.assertEqual(code, 0, log)
+            self.assertEqual(table_copies(out / "fonts/family.ttc", b"glyf"), 1)
+            first, second = TTCollection(out / "fonts/family.ttc").fonts
+            glyph = lambda face, ch: face.getGlyphID(face.getBestCmap()[ord(ch)])  # noqa: E731
+            self.assertEqual(glyph(second, "a"), glyph(first, "b"))
+            self.assertNotEqual(glyph(first, "a"), glyph(first, "b"))
 
 
 if __name__ == "__main__":
