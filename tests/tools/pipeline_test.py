@@ -151,6 +151,10 @@ class IncrementalBuild(unittest.TestCase):
             self.assertFalse((out / "Sound/SE/stage/s_b.ogg").exists())
 
 
+def png_colour_type(path):
+    return pathlib.Path(path).read_bytes()[25]
+
+
 def table_copies(collection_path, tag):
     """How many distinct copies of a table a font collection file holds."""
     import struct
@@ -163,6 +167,23 @@ def table_copies(collection_path, tag):
             if entry[:4] == tag:
                 offsets.add(struct.unpack(">I", entry[8:12])[0])
     return len(offsets)
+
+
+class Pictures(unittest.TestCase):
+    def test_flat_art_becomes_a_palette_picture_and_a_noisy_one_keeps_its_colours(self):
+        import random
+        rng = random.Random(3)
+        noise = "".join(f'<rect x="{i % 48}" y="{i // 48}" width="1" height="1" fill="#{rng.randrange(1 << 24):06x}"/>'
+                        for i in range(48 * 48))
+        with tempfile.TemporaryDirectory() as tmp:
+            src, out = pathlib.Path(tmp) / "src", pathlib.Path(tmp) / "out"
+            svg = '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">{}</svg>'
+            write_recipe(src, "art/flat.svg", svg.format('<circle cx="24" cy="24" r="20" fill="#e8a" stroke="#333"/>'))
+            write_recipe(src, "art/noise.svg", svg.format(noise))
+            code, log = IncrementalBuild.build(self, src, out)
+            self.assertEqual(code, 0, log)
+            self.assertEqual(png_colour_type(out / "flat.png"), 3)  # indexed colour
+            self.assertIn(png_colour_type(out / "noise.png"), (2, 6))  # below the floor: all its colours
 
 
 class ShippedFonts(unittest.TestCase):
