@@ -63,16 +63,13 @@ Engine::Engine(EngineOptions options, Platform platform)
         // is not decoded a second time).
         TextureCache& textures = renderer_->textures();
         textures.beginGroup(newScene);
-        if (!oldScene.empty() && oldScene != newScene) {
-            scenes_->persistentScene().visit([&](GameObject& object) {
-                if (const Image* image = object.getComponent<Image>(); image && !image->getSprite().empty())
-                    textures.keep(image->getSprite().path);
-                return true;
-            });
-            textures.releaseGroup(oldScene);
-        }
-        // before the new scene's pictures arrive, what the old one freed goes back
-        returnFreedMemory();
+        if (oldScene.empty() || oldScene == newScene) return;
+        scenes_->persistentScene().visit([&](GameObject& object) {
+            if (const Image* image = object.getComponent<Image>(); image && !image->getSprite().empty())
+                textures.keep(image->getSprite().path);
+            return true;
+        });
+        textures.releaseGroup(oldScene);
     };
     std::string error;
     Localization::instance().clear();

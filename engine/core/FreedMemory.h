@@ -1,5 +1,5 @@
-// Handing memory the program has freed back to the system, so a scene's big buffers, once let go, do
-// not stay counted against the game while the next scene grows.
+// Handing memory the program has freed back to the system, so big buffers, once let go, do not stay
+// counted against the game while it grows again.
 #pragma once
 
 namespace engine {
@@ -8,7 +8,8 @@ namespace engine {
 // freed, instead of sitting in the heap between smaller blocks that keep them from being returned.
 void keepLargeBlocksApart();
 
-// After a scene change: the free pages left inside the heap go back.
+// The free pages left inside the heap go back. A few milliseconds when much was freed: for between
+// games, not inside a frame.
 void returnFreedMemory();
 
 } // namespace engine
