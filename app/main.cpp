@@ -4,6 +4,7 @@
 #include "app/GamePlayscripts.h"
 #include "app/Host.h"
 #include "app/Options.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/playscript/Monkey.h"
 #include "engine/playscript/PlayscriptRunner.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    engine::keepLargeBlocksApart();
     AppOptions options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {

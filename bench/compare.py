@@ -132,8 +132,11 @@ class Harness:
             change = self.game_run(["--until", "7", "--cpu", "3:6", "--click", STAGE1_BUTTON],
                                    ["--scene", "select"])
             add("scene change", change.animation(3000, 6000))
-        rows["every scene rss"] = [self.every_scene_peak_mib()]
+        rows.update(self.measure_every_scene(1))
         return rows
+
+    def measure_every_scene(self, runs):
+        return {"every scene rss": [self.every_scene_peak_mib() for _ in range(runs)]}
 
 
 # Stage 1's button on the first select page, in window points.
@@ -211,12 +214,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=pathlib.Path, default=pathlib.Path("build/release"))
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--every-scene", action="store_true",
+                        help="only the peak RSS of every scene started in turn, RUNS times")
     args = parser.parse_args()
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
     with tempfile.TemporaryDirectory() as tmp:
         scratch = pathlib.Path(tmp)
-        rows = Harness(args.build, args.runs, scratch).measure()
-        print(table(rows, args.build, scratch))
+        harness = Harness(args.build, args.runs, scratch)
+        if args.every_scene:
+            print(f"peak RSS, every scene started in turn (MiB): "
+                  f"{spread(harness.measure_every_scene(args.runs)['every scene rss'])}")
+            return
+        print(table(harness.measure(), args.build, scratch))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
 #include "engine/input/InputSystem.h"
@@ -27,6 +28,9 @@ Engine::Engine(EngineOptions options, Platform platform)
     : options_(std::move(options)), platform_(platform), loader_(options_.assetRoot) {
     assert(!currentEngine && "Only one Engine may run at a time: destroy the old one first.");
     currentEngine = this;
+    // What a game closed earlier in this process freed (its window, renderer, pictures) goes back
+    // before this one grows: playscripts and tests open many in turn.
+    returnFreedMemory();
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     store_ = std::make_unique<KeyValueStore>(options_.dataDir / options_.storeFile);

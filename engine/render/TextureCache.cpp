@@ -1,21 +1,16 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <algorithm>
 #include <cctype>
-#include <cmath>
+#include <iterator>
 
 namespace engine {
 
 TextureCache::TextureCache(Renderer& renderer, std::filesystem::path assetRoot)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)) {
-    IMG_Init(IMG_INIT_PNG);
-}
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)) {}
 
 std::string TextureCache::normalise(std::string_view assetPath) const {
     while (!assetPath.empty() && assetPath.front() == '/')
@@ -37,13 +32,15 @@ Texture TextureCache::load(std::string_view assetPath) {
             entry.held = Texture(std::move(picture), entry.width, entry.height, entry.opaque);
         } else {
             const std::filesystem::path file = assetRoot_ / path;
-            SDL_Surface* surface = IMG_Load(file.c_str());
-            Texture texture = surface ? decode(*surface) : Texture{};
-            SDL_FreeSurface(surface);
+            DecodedPicture decoded = decodePicture(file, decodeScale_);
+            // uploaded from the one decoded copy, which goes right after
+            Texture texture =
+                decoded.pixels ? renderer_.createTexture(*decoded.pixels, decoded.ownSize) : Texture{};
             if (texture.empty()) {
                 entries_.erase(path);
                 missing_.insert(path);
-                log::warn("picture not loaded: " + file.string() + " (" + IMG_GetError() + ")");
+                log::warn("picture not loaded: " + file.string() + " (" +
+                          (decoded.error.empty() ? "no texture" : decoded.error) + ")");
                 return {};
             }
             entry.held = std::move(texture);
@@ -60,29 +57,6 @@ Texture TextureCache::load(std::string_view assetPath) {
 void TextureCache::keep(std::string_view assetPath) {
     if (auto it = entries_.find(normalise(assetPath)); it != entries_.end() && !it->second.held.empty())
         it->second.groups.insert(group_);
-}
-
-Texture TextureCache::decode(SDL_Surface& surface) {
-    if (decodeScale_ >= 1) return renderer_.createTexture(surface);
-    // Smooth scaling wants both sides in one 32-bit format; a picture without transparency keeps
-    // a format without alpha, so it still hides what it covers.
-    Uint32 key = 0;
-    const bool transparent = surface.format->Amask != 0 || SDL_GetColorKey(&surface, &key) == 0;
-    const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(&surface, format, 0);
-    const auto side = [this](int own) {
-        return std::max(1, static_cast<int>(std::ceil(own * decodeScale_)));
-    };
-    SDL_Surface* small =
-        source ? SDL_CreateRGBSurfaceWithFormat(0, side(surface.w), side(surface.h), 32, format) : nullptr;
-    Texture texture;
-    if (small && SDL_SoftStretchLinear(source, nullptr, small, nullptr) == 0)
-        texture = renderer_.createTexture(*small, PixelSize{surface.w, surface.h});
-    else
-        texture = renderer_.createTexture(surface); // at its own size, then
-    SDL_FreeSurface(small);
-    SDL_FreeSurface(source);
-    return texture;
 }
 
 void TextureCache::setScale(float scale) {

@@ -11,8 +11,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-struct SDL_Surface;
-
 namespace engine {
 
 class Renderer;
@@ -57,7 +55,6 @@ private:
     };
 
     std::string normalise(std::string_view assetPath) const;
-    Texture decode(SDL_Surface& surface);
 
     Renderer& renderer_;
     std::filesystem::path assetRoot_;

@@ -1,0 +1,31 @@
+#include "engine/core/FreedMemory.h"
+
+#include <cstdlib> // says which C library this is
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+#if defined(__GLIBC__)
+// Blocks from this size up (a picture's pixels, not its rows) are mapped on their own.
+constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+
+void keepLargeBlocksApart() {
+    // Set explicitly, the threshold no longer rises each time a large block is freed (which would
+    // send every later picture into the heap).
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
+void returnFreedMemory() {
+    malloc_trim(0);
+}
+#else
+// Other allocators (the browser's) return memory on their own terms.
+void keepLargeBlocksApart() {}
+void returnFreedMemory() {}
+#endif
+
+} // namespace engine
