@@ -111,7 +111,7 @@ bool Engine::isAnimating() const {
 }
 
 bool Engine::isWaitingOnTime() const {
-    return scheduler_.runningCount() > 0;
+    return scheduler_.runningCount() > 0 || scenes_->isStartDue();
 }
 
 void Engine::draw(FrameTarget target) {

@@ -75,8 +75,9 @@ public:
     void frame(double realSeconds);
     // Whether something on screen moves or changed, so the next frame draws.
     bool isAnimating() const;
-    // Whether sequences or delayed calls wait on the clock: frames must go on, but a frame that
-    // changes nothing on screen draws nothing. When neither holds the app sleeps until input.
+    // Whether sequences or delayed calls wait on the clock, or a component waits for its start():
+    // frames must go on, but a frame that changes nothing on screen draws nothing. When neither
+    // holds the app sleeps until input.
     bool isWaitingOnTime() const;
     // Draws now, whether or not anything changed; screenshots draw to the canvas.
     void draw(FrameTarget target = FrameTarget::Screen);

@@ -143,6 +143,7 @@ void SceneManager::visit(const std::function<bool(GameObject&)>& visitor) const 
 
 void SceneManager::update() {
     // Collect first: a handler may add or hide objects; new components start next frame.
+    startDue_ = false;
     frameComponents_.clear();
     visit([this](GameObject& o) {
         if (!o.activeInHierarchy()) return false;

@@ -85,6 +85,10 @@ public:
 
     // ---- the frame ----
     void update();           // start() for new components, then update() for all
+    // A component was enabled that has not started: the next frame must come soon, even on a
+    // still screen, since its start() may begin an animation.
+    void noteStartDue() { startDue_ = true; }
+    bool isStartDue() const { return startDue_; }
     void flushDestroyed();   // deferred destruction, last in the frame's logic
     void applyPendingLoads();
 
@@ -102,6 +106,7 @@ private:
     std::vector<Component*> frameComponents_; // reused every frame
     std::string lastError_;
     bool activating_ = false;
+    bool startDue_ = false;
 };
 
 template <class T>

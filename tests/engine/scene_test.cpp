@@ -126,13 +126,25 @@ TEST_F(SceneFixture, LifecycleRunsInTheDocumentedOrder) {
 
 TEST_F(SceneFixture, InactiveObjectsAwakeWhenFirstShown) {
     ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    EXPECT_TRUE(scenes.isStartDue()) << "a new scene's components wait for their start()";
+    frame();
+    EXPECT_FALSE(scenes.isStartDue());
     GameObject& late = scenes.activeScene()->createObject("Late");
     late.hide();
     auto& r = late.addComponent<Recorder>();
     r.label = "late";
+    EXPECT_FALSE(scenes.isStartDue()) << "a hidden component waits for nothing";
     lifecycle.clear();
     late.show();
     EXPECT_EQ(lifecycle, (std::vector<std::string>{"late.awake", "late.enable"}));
+    EXPECT_TRUE(scenes.isStartDue()) << "so a still screen does not sleep before it starts";
+    late.hide();
+    late.show();
+    frame();
+    EXPECT_FALSE(scenes.isStartDue());
+    late.hide();
+    late.show();
+    EXPECT_FALSE(scenes.isStartDue()) << "a component starts once";
 }
 
 TEST_F(SceneFixture, HandlesGoNullWhenTheObjectIsDestroyed) {
