@@ -53,12 +53,19 @@ Engine::Engine(EngineOptions options, Platform platform)
     };
 
     scenes_ = std::make_unique<SceneManager>([this](const std::string& name) { return loader_.build(name); });
+    scenes_->onSceneBuilt = [this](Scene& built) {
+        // What the scene shows from its first frame is decoded on workers while it waits for
+        // activation and wakes; hidden objects' pictures wait until they are shown.
+        for (const auto& root : built.roots())
+            if (root->activeSelf()) prefetchPictures(*root);
+    };
     scenes_->onSceneChanged = [this](const std::string& oldScene, const std::string& newScene) {
         // Pictures are grouped by the scene that loaded them and the old scene's go with it, but
         // those of objects that survive the load stay (the splash, still on screen over the title,
         // is not decoded a second time).
         TextureCache& textures = renderer_->textures();
         textures.beginGroup(newScene);
+        dropPrefetchedAfterDraw_ = true;
         if (oldScene.empty() || oldScene == newScene) return;
         scenes_->persistentScene().visit([&](GameObject& object) {
             if (const Image* image = object.getComponent<Image>(); image && !image->getSprite().empty())
@@ -120,6 +127,17 @@ void Engine::draw(FrameTarget target) {
     drawScenes(*renderer_, *scenes_);
     renderer_->endFrame();
     ++drawCount_;
+    // what the new scene's first frame did not draw is not kept decoded
+    if (dropPrefetchedAfterDraw_) renderer_->textures().dropPrefetched();
+    dropPrefetchedAfterDraw_ = false;
+}
+
+void Engine::prefetchPictures(const GameObject& root) {
+    if (!options_.drawFrames || root.isDestroyed()) return;
+    if (const Image* image = root.getComponent<Image>(); image && !image->getSprite().empty())
+        renderer_->textures().prefetch(image->getSprite().path);
+    for (const auto& child : root.children())
+        if (child->activeSelf()) prefetchPictures(*child);
 }
 
 void Engine::setPaused(bool paused) {

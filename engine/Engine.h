@@ -81,6 +81,9 @@ public:
     bool isWaitingOnTime() const;
     // Draws now, whether or not anything changed; screenshots draw to the canvas.
     void draw(FrameTarget target = FrameTarget::Screen);
+    // Starts decoding, on workers, the pictures that showing `root` (hidden or not) would draw: its
+    // own and its shown descendants'. Their first draw then only uploads them.
+    void prefetchPictures(const GameObject& root);
     // Frames drawn since the engine started.
     std::uint64_t drawCount() const { return drawCount_; }
 
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<Physics2D> physics_;
     bool paused_ = false;
+    bool dropPrefetchedAfterDraw_ = false;
     std::uint64_t drawCount_ = 0;
 };
 

@@ -6,9 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace engine {
 
@@ -37,13 +35,15 @@ Texture TextureCache::load(std::string_view assetPath) {
             entry.held = Texture(std::move(picture), entry.width, entry.height, entry.opaque);
         } else {
             const std::filesystem::path file = assetRoot_ / path;
-            SDL_Surface* surface = IMG_Load(file.c_str());
-            Texture texture = surface ? decode(*surface) : Texture{};
-            SDL_FreeSurface(surface);
+            std::optional<DecodedPicture> decoded = decoder_.take(path, decodeScale_);
+            if (!decoded) decoded = decodePicture(file, decodeScale_);
+            Texture texture =
+                decoded->pixels ? renderer_.createTexture(*decoded->pixels, decoded->ownSize) : Texture{};
             if (texture.empty()) {
                 entries_.erase(path);
                 missing_.insert(path);
-                log::warn("picture not loaded: " + file.string() + " (" + IMG_GetError() + ")");
+                const std::string reason = decoded->error.empty() ? SDL_GetError() : decoded->error;
+                log::warn("picture not loaded: " + file.string() + " (" + reason + ")");
                 return {};
             }
             entry.held = std::move(texture);
@@ -62,27 +62,15 @@ void TextureCache::keep(std::string_view assetPath) {
         it->second.groups.insert(group_);
 }
 
-Texture TextureCache::decode(SDL_Surface& surface) {
-    if (decodeScale_ >= 1) return renderer_.createTexture(surface);
-    // Smooth scaling wants both sides in one 32-bit format; a picture without transparency keeps
-    // a format without alpha, so it still hides what it covers.
-    Uint32 key = 0;
-    const bool transparent = surface.format->Amask != 0 || SDL_GetColorKey(&surface, &key) == 0;
-    const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(&surface, format, 0);
-    const auto side = [this](int own) {
-        return std::max(1, static_cast<int>(std::ceil(own * decodeScale_)));
-    };
-    SDL_Surface* small =
-        source ? SDL_CreateRGBSurfaceWithFormat(0, side(surface.w), side(surface.h), 32, format) : nullptr;
-    Texture texture;
-    if (small && SDL_SoftStretchLinear(source, nullptr, small, nullptr) == 0)
-        texture = renderer_.createTexture(*small, PixelSize{surface.w, surface.h});
-    else
-        texture = renderer_.createTexture(surface); // at its own size, then
-    SDL_FreeSurface(small);
-    SDL_FreeSurface(source);
-    return texture;
+void TextureCache::prefetch(std::string_view assetPath) {
+    const std::string path = normalise(assetPath);
+    if (missing_.contains(path)) return;
+    if (const auto it = entries_.find(path); it != entries_.end() && !it->second.picture.expired()) return;
+    decoder_.request(path, assetRoot_ / path, decodeScale_);
+}
+
+void TextureCache::dropPrefetched() {
+    decoder_.clear();
 }
 
 void TextureCache::setScale(float scale) {
@@ -91,6 +79,7 @@ void TextureCache::setScale(float scale) {
         if (scale <= s) step = s;
     if (step == decodeScale_) return;
     decodeScale_ = step;
+    decoder_.clear();
     for (auto& [path, entry] : entries_) {
         entry.held = {};
         entry.picture.reset();

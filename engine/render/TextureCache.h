@@ -1,6 +1,7 @@
 // Pictures loaded by asset path, shared, and kept for as long as the scenes that loaded them.
 #pragma once
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 #include <filesystem>
@@ -10,8 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-
-struct SDL_Surface;
 
 namespace engine {
 
@@ -30,6 +29,11 @@ public:
 
     // A picture already loaded joins the current group too; one not loaded stays unloaded.
     void keep(std::string_view assetPath);
+
+    // Starts decoding a picture that is not loaded on a worker, so that its load() only uploads it.
+    void prefetch(std::string_view assetPath);
+    // Lets go of the pictures decoded ahead that no load() took (those a scene did not draw).
+    void dropPrefetched();
 
     // Pictures loaded from now on belong to `name` (the scene being loaded) as well.
     void beginGroup(std::string name);
@@ -57,7 +61,6 @@ private:
     };
 
     std::string normalise(std::string_view assetPath) const;
-    Texture decode(SDL_Surface& surface);
 
     Renderer& renderer_;
     std::filesystem::path assetRoot_;
@@ -65,6 +68,7 @@ private:
     float decodeScale_ = 1;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> missing_;
+    PictureDecoder decoder_;
 };
 
 } // namespace engine

@@ -26,8 +26,14 @@ SceneManager::~SceneManager() {
 
 SceneManager* SceneManager::current() { return currentManager; }
 
+SceneBuild SceneManager::build(const std::string& name) {
+    SceneBuild built = builder_(name);
+    if (built.scene && onSceneBuilt) onSceneBuilt(*built.scene);
+    return built;
+}
+
 bool SceneManager::loadSceneNow(const std::string& name) {
-    SceneBuild build = builder_(name);
+    SceneBuild build = this->build(name);
     if (!build.scene) {
         lastError_ = build.error;
         log::error(build.error);
@@ -55,6 +61,11 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
         active_.reset();
     }
     active_ = std::move(scene);
+    for (const auto& load : asyncLoads_)
+        if (load->built_ && !load->allowSceneActivation) {
+            load->built_.reset();
+            load->failed_ = true;
+        }
     // before awake: what the new scene's components load belongs to it
     if (onSceneChanged) onSceneChanged(oldName, active_->name());
     active_->live_ = true;
@@ -75,7 +86,7 @@ void SceneManager::applyPendingLoads() {
     for (size_t i = 0; i < asyncLoads_.size();) {
         auto& load = *asyncLoads_[i];
         if (!load.built_ && !load.failed_) {
-            SceneBuild build = builder_(load.name_);
+            SceneBuild build = this->build(load.name_);
             if (!build.scene) {
                 lastError_ = build.error;
                 log::error(build.error);

@@ -20,7 +20,8 @@ struct SceneBuild {
 };
 
 // A background load. The new scene replaces the active one on the first frame at which it is
-// built and allowSceneActivation is set; isDone() is true from then on.
+// built and allowSceneActivation is set; isDone() is true from then on. One still held back when
+// another scene becomes active is dropped: what asked for it has gone with the old scene.
 class AsyncSceneLoad {
 public:
     const std::string& sceneName() const { return name_; }
@@ -65,6 +66,9 @@ public:
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return persistent_; }
     const std::string& lastError() const { return lastError_; }
+    // Called with each scene built from its file, before it is activated (or waits for activation):
+    // what it will show can be got ready meanwhile.
+    std::function<void(Scene& built)> onSceneBuilt;
     // Called with the old and the new scene name at each activation, once the old scene is gone
     // and before the new one's components wake (texture groups, logs).
     std::function<void(const std::string& oldScene, const std::string& newScene)> onSceneChanged;
@@ -97,6 +101,8 @@ public:
     void queueDestroy(GameObject& object);
 
 private:
+    SceneBuild build(const std::string& name);
+
     Builder builder_;
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};

@@ -1,0 +1,76 @@
+// Pictures decoded from their files into pixels ahead of being drawn, on worker threads, so that a
+// scene's first frame only uploads them. Decoding a large PNG and shrinking it to the size shown
+// takes tens of milliseconds; a scene of several would stall its first frame. The pixels are the
+// same whichever thread decodes them. The browser build has no threads: there a picture is
+// decoded when it is first drawn, as it always was.
+#pragma once
+
+#include "engine/render/RenderTypes.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture's pixels at the share of its own size it was decoded at, or why there are none.
+struct DecodedPicture {
+    SurfacePtr pixels;
+    PixelSize ownSize; // the picture's size in its file
+    std::string error;
+};
+
+// Reads a PNG and shrinks it to `scale` of its size (1: as it is). Safe on any thread.
+DecodedPicture decodePicture(const std::filesystem::path& file, float scale);
+
+class PictureDecoder {
+public:
+    PictureDecoder();
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Starts decoding `file` at `scale` on a worker, unless it is already asked for.
+    void request(const std::string& key, const std::filesystem::path& file, float scale);
+    // The picture asked for under `key` at `scale`: waits for a worker that has it in hand, decodes
+    // it here when no worker has begun it; none when it was not asked for (or at another scale).
+    std::optional<DecodedPicture> take(const std::string& key, float scale);
+    // Lets go of everything asked for and not taken (what is being decoded is dropped when done).
+    void clear();
+    // Pictures asked for and not yet taken (for tests).
+    std::size_t pendingCount() const;
+
+private:
+    struct Job {
+        std::filesystem::path file;
+        float scale = 1;
+        bool started = false;
+        std::optional<DecodedPicture> done;
+    };
+
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;     // a job was queued, or the decoder closes
+    std::condition_variable finished_; // a job was done
+    std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;
+    std::deque<std::pair<std::string, std::shared_ptr<Job>>> queue_;
+    std::vector<std::thread> workers_;
+    bool closing_ = false;
+};
+
+} // namespace engine
