@@ -65,7 +65,7 @@ Engine::Engine(EngineOptions options, Platform platform)
         // is not decoded a second time).
         TextureCache& textures = renderer_->textures();
         textures.beginGroup(newScene);
-        dropPrefetchedAfterDraw_ = true;
+        prefetchedForActivation_ = textures.prefetchMark();
         if (oldScene.empty() || oldScene == newScene) return;
         scenes_->persistentScene().visit([&](GameObject& object) {
             if (const Image* image = object.getComponent<Image>(); image && !image->getSprite().empty())
@@ -127,9 +127,10 @@ void Engine::draw(FrameTarget target) {
     drawScenes(*renderer_, *scenes_);
     renderer_->endFrame();
     ++drawCount_;
-    // what the new scene's first frame did not draw is not kept decoded
-    if (dropPrefetchedAfterDraw_) renderer_->textures().dropPrefetched();
-    dropPrefetchedAfterDraw_ = false;
+    // What was decoded for the new scene and its first frame did not draw is not kept; what its
+    // components asked for as they woke is for their first moments, and kept.
+    if (prefetchedForActivation_) renderer_->textures().dropPrefetched(*prefetchedForActivation_);
+    prefetchedForActivation_.reset();
 }
 
 void Engine::prefetchPictures(const GameObject& root) {

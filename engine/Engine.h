@@ -107,7 +107,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<Physics2D> physics_;
     bool paused_ = false;
-    bool dropPrefetchedAfterDraw_ = false;
+    std::optional<std::uint64_t> prefetchedForActivation_; // dropped after the first draw
     std::uint64_t drawCount_ = 0;
 };
 

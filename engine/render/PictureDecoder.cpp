@@ -67,6 +67,7 @@ void PictureDecoder::request(const std::string& key, const std::filesystem::path
     auto job = std::make_shared<Job>();
     job->file = file;
     job->scale = scale;
+    job->serial = nextSerial_++;
     jobs_.emplace(key, job);
     queue_.emplace_back(key, std::move(job));
     if (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, MAX_WORKERS))
@@ -92,10 +93,15 @@ std::optional<DecodedPicture> PictureDecoder::take(const std::string& key, float
     return std::move(*job->done);
 }
 
-void PictureDecoder::clear() {
+void PictureDecoder::clear(std::uint64_t mark) {
     std::lock_guard lock(mutex_);
-    jobs_.clear();
-    queue_.clear();
+    std::erase_if(jobs_, [mark](const auto& job) { return job.second->serial < mark; });
+    std::erase_if(queue_, [mark](const auto& queued) { return queued.second->serial < mark; });
+}
+
+std::uint64_t PictureDecoder::mark() const {
+    std::lock_guard lock(mutex_);
+    return nextSerial_;
 }
 
 std::size_t PictureDecoder::pendingCount() const {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -49,8 +50,11 @@ public:
     // The picture asked for under `key` at `scale`: waits for a worker that has it in hand, decodes
     // it here when no worker has begun it; none when it was not asked for (or at another scale).
     std::optional<DecodedPicture> take(const std::string& key, float scale);
-    // Lets go of everything asked for and not taken (what is being decoded is dropped when done).
-    void clear();
+    // Lets go of what was asked for before `mark` (all, by default) and not taken; what is being
+    // decoded is dropped when done.
+    void clear(std::uint64_t mark = UINT64_MAX);
+    // The mark of the next request: clear(mark()) spares those asked for from now on.
+    std::uint64_t mark() const;
     // Pictures asked for and not yet taken (for tests).
     std::size_t pendingCount() const;
 
@@ -58,6 +62,7 @@ private:
     struct Job {
         std::filesystem::path file;
         float scale = 1;
+        std::uint64_t serial = 0;
         bool started = false;
         std::optional<DecodedPicture> done;
     };
@@ -70,6 +75,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;
     std::deque<std::pair<std::string, std::shared_ptr<Job>>> queue_;
     std::vector<std::thread> workers_;
+    std::uint64_t nextSerial_ = 0;
     bool closing_ = false;
 };
 

@@ -69,8 +69,8 @@ void TextureCache::prefetch(std::string_view assetPath) {
     decoder_.request(path, assetRoot_ / path, decodeScale_);
 }
 
-void TextureCache::dropPrefetched() {
-    decoder_.clear();
+void TextureCache::dropPrefetched(std::uint64_t mark) {
+    decoder_.clear(mark);
 }
 
 void TextureCache::setScale(float scale) {

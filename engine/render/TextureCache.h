@@ -32,8 +32,10 @@ public:
 
     // Starts decoding a picture that is not loaded on a worker, so that its load() only uploads it.
     void prefetch(std::string_view assetPath);
-    // Lets go of the pictures decoded ahead that no load() took (those a scene did not draw).
-    void dropPrefetched();
+    // Lets go of the pictures decoded ahead that no load() took (those a scene did not draw), of
+    // those asked for before `mark` (prefetchMark()'s answer then; all by default).
+    void dropPrefetched(std::uint64_t mark = UINT64_MAX);
+    std::uint64_t prefetchMark() const { return decoder_.mark(); }
 
     // Pictures loaded from now on belong to `name` (the scene being loaded) as well.
     void beginGroup(std::string name);

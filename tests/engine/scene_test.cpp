@@ -310,6 +310,23 @@ TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForA
     EXPECT_NE(scenes.find("B"), nullptr);
 }
 
+TEST_F(SceneFixture, ABackgroundLoadHeldBackIsDroppedWhenAnotherSceneOpens) {
+    ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    std::vector<std::string> built;
+    scenes.onSceneBuilt = [&](Scene& scene) { built.push_back(scene.name()); };
+    auto held = scenes.loadSceneAsync("bindings");
+    held->allowSceneActivation = false;
+    frame();
+    EXPECT_EQ(built, (std::vector<std::string>{"bindings"})) << "told before it waits for activation";
+    scenes.loadScene("lifecycle");
+    frame();
+    EXPECT_TRUE(held->failed()) << "what asked for it went with the old scene";
+    held->allowSceneActivation = true;
+    frame();
+    EXPECT_FALSE(held->isDone());
+    EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
+}
+
 TEST_F(SceneFixture, ChildOrderAndWorldPositions) {
     Scene scene("s");
     GameObject& parent = scene.createObject("P");
