@@ -112,6 +112,7 @@ void GameApp::waitForWork() const {
 
 bool GameApp::frame() {
     if (!running_) return false;
+    const auto began = std::chrono::steady_clock::now();
     if (!options_.headless) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
@@ -121,7 +122,7 @@ bool GameApp::frame() {
     const double step = options_.headless ? engine::GameClock::FIXED_STEP : (now - lastTicks_) / 1000.0;
     lastTicks_ = now;
     engine_->frame(step);
-    logDrawnFrame();
+    logFrame(began);
     if (engine_->clock().time() + engine::GameClock::DUE_TOLERANCE >= options_.screenshotAt &&
         (options_.screenshot || options_.headless)) {
         if (options_.screenshot) {
@@ -134,11 +135,15 @@ bool GameApp::frame() {
     return running_;
 }
 
-void GameApp::logDrawnFrame() {
-    if (!frameLog_.is_open() || engine_->drawCount() == loggedDraws_) return;
+void GameApp::logFrame(std::chrono::steady_clock::time_point began) {
+    if (!frameLog_.is_open()) return;
+    const bool drew = engine_->drawCount() != loggedDraws_;
     loggedDraws_ = engine_->drawCount();
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    frameLog_ << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << '\n';
+    const auto micros = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+    };
+    frameLog_ << micros(std::chrono::steady_clock::now()) << ' ' << micros(began) << ' ' << (drew ? 1 : 0)
+              << '\n';
 }
 
 void GameApp::handle(const SDL_Event& event) {
