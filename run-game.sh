@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+# the game and its assets only: the tests and benchmarks are ./run-tests.sh's
+cmake --build --preset release --target clockout-caper
 exec build/release/clockout-caper "$@"

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         playOptions.dataDir = options.dataDir;
         playOptions.headless = options.headless;
         playOptions.trace = options.trace;
+        playOptions.deviceLanguage = options.deviceLanguage;
         if (options.screen)
             playOptions.screen = engine::PixelSize{options.screen->first, options.screen->second};
         return engine::runPlayscripts(options.playscripts, playOptions, game);

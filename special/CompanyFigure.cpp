@@ -2,10 +2,7 @@
 
 #include "engine/ui/AnimationPlayer.h"
 #include "special/SPBattle.h"
-#include "text/LangTexts.h"
-#include "text/LocalizeUtil.h"
 
-#include <algorithm>
 #include <string>
 
 void CompanyFigure::reset() {
@@ -13,20 +10,23 @@ void CompanyFigure::reset() {
     body->setSprite(faceFull);
 }
 
-void CompanyFigure::react(int code, std::string_view line, int mental) {
-    if (code > 0) {
+void CompanyFigure::react(BattleMsgKind kind, int mental) {
+    switch (kind) {
+    case BattleMsgKind::Damage:
         body->setSprite(faceFor(mental));
-        return;
-    }
-    if (code == SPBattle::CODE_ATTACK) {
+        break;
+    case BattleMsgKind::Attack:
         play("lunge");
-        return;
+        break;
+    case BattleMsgKind::LetterTorn:
+        play("tear");
+        break;
+    case BattleMsgKind::LetterTaken:
+        play("crumble");
+        break;
+    case BattleMsgKind::Line:
+        break;
     }
-    // the company's answers to the letters: torn up, all but the last, which it cannot take
-    const auto& answers = langTexts(LocalizeUtil::textLang()).ESCAPE_BOSS_MSG;
-    const auto answer = std::find(answers.begin(), answers.end(), line);
-    if (answer == answers.end()) return;
-    play(answer + 1 == answers.end() ? "crumble" : "tear");
 }
 
 void CompanyFigure::play(std::string_view clip) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "special/BattleMsgKind.h"
 
 #include <string_view>
 
@@ -21,8 +22,8 @@ public:
 
     // back in its place with the full-mental face, for a new battle
     void reset();
-    // a message the battle has just shown, with its damage code and the mental after it
-    void react(int code, std::string_view line, int mental);
+    // a message the battle has just shown, by what it tells, and the mental after it
+    void react(BattleMsgKind kind, int mental);
 
 private:
     void play(std::string_view clip);

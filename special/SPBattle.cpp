@@ -70,7 +70,7 @@ void tint(const std::vector<engine::ObjectHandle>& arrows, engine::Color color) 
 
 void SPBattle::onInit() {
     isLost = false;
-    isLeaving = false;
+    isFighting = true;
     isMsgWait = false;
     _commandPos = 0;
     _subCommandPos = 0;
@@ -80,7 +80,6 @@ void SPBattle::onInit() {
     _escapeCount = 0;
     showFullMentalImage();
     msgQueue = {};
-    dmgQueue = {};
     setMental(MENTAL_START);
     MsgText->setText(battleStartText());
     imgCommandNames->setSprite(byLang(commandNames, commandNames_EN, commandNames_KO, commandNames_ZH));
@@ -110,7 +109,7 @@ bool SPBattle::takenBeforeThePlayersTurn() {
 }
 
 void SPBattle::onPushOK() {
-    if (takenBeforeThePlayersTurn()) return;
+    if (!isFighting || takenBeforeThePlayersTurn()) return;
     playSE(SEConst::s_SP_OK);
     const BattleWindow shown = _battleWindowState;
     switch (shown) {
@@ -130,7 +129,7 @@ void SPBattle::onPushOK() {
 }
 
 void SPBattle::onPushCancel() {
-    if (takenBeforeThePlayersTurn()) return;
+    if (!isFighting || takenBeforeThePlayersTurn()) return;
     const BattleWindow shown = _battleWindowState;
     if (shown == BattleWindow::SUBCOMMAND)
         _battleWindowState = BattleWindow::COMMAND;
@@ -150,6 +149,7 @@ void SPBattle::onPushKeyDown() {
 }
 
 void SPBattle::moveCursor(int step) {
+    if (!isFighting) return;
     if (_battleWindowState == BattleWindow::COMMAND)
         setCommandPos(_commandPos + step);
     else if (_battleWindowState == BattleWindow::SUBCOMMAND && _commandPos == COMMAND_WORK)
@@ -246,13 +246,13 @@ void SPBattle::doSubCommand(BattleWindow shown, bool isCancel) {
     }
     const std::string language = LocalizeUtil::getLang();
     if (shown == BattleWindow::SUBCOMMAND && _commandPos == COMMAND_DRINK) {
-        queueMsg(std::string(texts().MSG_ITEM), CODE_NONE);
-        queueMsg(SpecialStageTexts::selfDamageMsg(language, DMG_DRINK), DMG_DRINK);
+        queueMsg(std::string(texts().MSG_ITEM), BattleMsgKind::Line);
+        queueMsg(SpecialStageTexts::selfDamageMsg(language, DMG_DRINK), BattleMsgKind::Damage, DMG_DRINK);
     } else if (shown == BattleWindow::SUBCOMMAND && _commandPos == COMMAND_WORK) {
         const bool overtime = _subCommandPos == SUB_OVERTIME;
         const int damage = overtime ? DMG_OVERTIME : DMG_DAY_OFF;
-        queueMsg(std::string(overtime ? texts().MSG_WORK1 : texts().MSG_WORK2), CODE_NONE);
-        queueMsg(SpecialStageTexts::selfDamageMsg(language, damage), damage);
+        queueMsg(std::string(overtime ? texts().MSG_WORK1 : texts().MSG_WORK2), BattleMsgKind::Line);
+        queueMsg(SpecialStageTexts::selfDamageMsg(language, damage), BattleMsgKind::Damage, damage);
     } else if (shown == BattleWindow::COMMAND && _commandPos == COMMAND_RESIGN) {
         setEscapeMsg();
     } else {
@@ -266,11 +266,12 @@ void SPBattle::doSubCommand(BattleWindow shown, bool isCancel) {
 }
 
 void SPBattle::setEscapeMsg() {
-    queueMsg(std::string(texts().MSG_ESCAPE), CODE_NONE);
+    queueMsg(std::string(texts().MSG_ESCAPE), BattleMsgKind::Line);
     // the battle is won before a sixth letter could be asked for; the last line answers any extra
     const auto& refusals = texts().ESCAPE_BOSS_MSG;
     const size_t line = std::min(static_cast<size_t>(_escapeCount), refusals.size() - 1);
-    queueMsg(std::string(refusals[line]), CODE_NONE);
+    queueMsg(std::string(refusals[line]),
+             line + 1 == refusals.size() ? BattleMsgKind::LetterTaken : BattleMsgKind::LetterTorn);
     ++_escapeCount;
 }
 
@@ -282,37 +283,32 @@ void SPBattle::doEnemyTurn() {
     const auto& lines = texts().ENEMY_MSG;
     const size_t turn = std::min(static_cast<size_t>(_turn - 1), lines.size() - 1);
     const int damage = texts().ENEMY_DMG[turn];
-    queueMsg(std::string(SpecialStageTexts::battleTexts(LocalizeUtil::getLang()).attack), CODE_ATTACK);
-    queueMsg(std::string(lines[turn]), CODE_NONE);
-    queueMsg(SpecialStageTexts::enemyDamageMsg(LocalizeUtil::getLang(), damage), damage);
+    queueMsg(std::string(SpecialStageTexts::battleTexts(LocalizeUtil::getLang()).attack),
+             BattleMsgKind::Attack);
+    queueMsg(std::string(lines[turn]), BattleMsgKind::Line);
+    queueMsg(SpecialStageTexts::enemyDamageMsg(LocalizeUtil::getLang(), damage), BattleMsgKind::Damage,
+             damage);
     PrevTurnCount = _turn;
 }
 
 // ---- the queue ----
 
-void SPBattle::queueMsg(std::string msg, int code) {
-    msgQueue.push(std::move(msg));
-    dmgQueue.push(code);
+void SPBattle::queueMsg(std::string msg, BattleMsgKind kind, int damage) {
+    msgQueue.push({std::move(msg), kind, damage});
 }
 
 std::string SPBattle::getQueueMsg() {
     if (msgQueue.empty()) return {};
-    std::string msg = std::move(msgQueue.front());
+    QueuedMsg msg = std::move(msgQueue.front());
     msgQueue.pop();
-    const int code = dmgQueue.front();
-    dmgQueue.pop();
-    addDamage(code);
-    if (CompanyFigure* figure = companyFigure()) figure->react(code, msg, _mental);
-    return msg;
-}
-
-void SPBattle::addDamage(int code) {
-    if (code > 0) {
+    if (msg.kind == BattleMsgKind::Damage) {
         playSE(SEConst::s_SP_damage);
-        setMental(_mental - code);
-    } else if (code == CODE_ATTACK) {
+        setMental(_mental - msg.damage);
+    } else if (msg.kind == BattleMsgKind::Attack) {
         playSE(SEConst::s_SP_escape);
     }
+    if (CompanyFigure* figure = companyFigure()) figure->react(msg.kind, _mental);
+    return std::move(msg.text);
 }
 
 CompanyFigure* SPBattle::companyFigure() const {
@@ -352,9 +348,10 @@ engine::Sequence SPBattle::RefreshMsgWindow() {
         MsgText->setText(getQueueMsg());
         if (msgQueue.empty()) {
             if (_escapeCount >= RESIGNATIONS_TO_WIN) {
+                isFighting = false; // no input is taken any more
                 playSE(SEConst::s_SP_cl);
                 co_await victory();
-                co_return; // no input is taken any more
+                co_return;
             }
             changeTurn();
         }
@@ -392,9 +389,8 @@ const std::vector<engine::ObjectHandle>& SPBattle::currentSubCommandArrows() con
 // ---- the ends ----
 
 void SPBattle::onLostBattle() {
-    if (isLeaving) return;
-    isLeaving = true;
-    queueMsg(std::string(texts().BATTLE_LOSE), CODE_NONE);
+    isFighting = false;
+    queueMsg(std::string(texts().BATTLE_LOSE), BattleMsgKind::Line);
     RefreshAllWindows();
     engine::startSequence(*this, onLoseBattle());
 }

@@ -1,5 +1,5 @@
 // The turn battle against the company at the end of the dungeon: a message window, a command window
-// and a sub-command window driven by the pad, a queue of messages each carrying a damage code, the
+// and a sub-command window driven by the pad, a queue of messages each carrying what it tells, the
 // company's fixed attacks between the player's actions, and the windows' look by mental level. The
 // only way out alive is the letter of resignation, handed in five times.
 #pragma once
@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "special/BattleExit.h"
+#include "special/BattleMsgKind.h"
 
 #include <initializer_list>
 #include <optional>
@@ -42,9 +43,6 @@ public:
     static constexpr int DMG_OVERTIME = 100;
     static constexpr int DMG_DAY_OFF = 110;
     static constexpr int DMG_DRINK = 120;
-    // damage codes of queued messages besides a positive damage
-    static constexpr int CODE_NONE = 0;
-    static constexpr int CODE_ATTACK = -1;
 
     // windows and their texts
     ENGINE_FIELD(engine::ObjectHandle, MsgWindow);
@@ -103,7 +101,7 @@ public:
 
     // Resets everything for a new battle; the dungeon calls it on entering the battle.
     ENGINE_HANDLER(onInit);
-    // the pad
+    // the pad, taken only while a fight runs: from onInit until the victory or the defeat begins
     ENGINE_HANDLER(onPushOK);
     ENGINE_HANDLER(onPushCancel);
     ENGINE_HANDLER(onPushKeyUp);
@@ -148,10 +146,9 @@ private:
     void setEscapeMsg();
     void doEnemyTurn();
     void changeTurn() { isEnemyTurn = !isEnemyTurn; }
-    void queueMsg(std::string msg, int code);
-    // the next queued message, its damage code applied; empty when none is queued
+    void queueMsg(std::string msg, BattleMsgKind kind, int damage = 0);
+    // the next queued message, its damage applied; empty when none is queued
     std::string getQueueMsg();
-    void addDamage(int code);
     // the company's figure in the battle's root, which acts out what the messages say
     CompanyFigure* companyFigure() const;
 
@@ -184,8 +181,14 @@ private:
     bool isEnemyTurn = false;
     bool isMsgWait = false;
     bool isLost = false;
-    // the defeat has begun: it runs once, however often the pad is pressed while it plays
-    bool isLeaving = false;
-    std::queue<std::string> msgQueue;
-    std::queue<int> dmgQueue; // in step with msgQueue
+    // from onInit until the victory or the defeat begins; each end runs once, however often the pad
+    // is pressed while it plays
+    bool isFighting = false;
+
+    struct QueuedMsg {
+        std::string text;
+        BattleMsgKind kind = BattleMsgKind::Line;
+        int damage = 0; // mental it costs, for a Damage message
+    };
+    std::queue<QueuedMsg> msgQueue;
 };

@@ -2,10 +2,10 @@
 """Builds the game's assets from the sources under assets/ into the folder the game loads.
 
 Steps: scenes are copied, the shipped fonts are cut to the characters of the game's texts (and
-checked to hold them all), SVG art is rasterised to PNG with only the listed fonts visible, and
-sound recipes are synthesised and encoded to OGG Vorbis. Only outputs
-whose source (or the tool that makes them) changed are rebuilt; outputs of removed sources are
-deleted. See assets/PIPELINE.md.
+checked to hold them all), SVG art is rasterised to PNG with only the listed fonts visible and cut
+to a palette where that keeps its look, and sound recipes are synthesised and encoded to OGG
+Vorbis. Only outputs whose source (or the tool that makes them) changed are rebuilt; outputs of
+removed sources are deleted. See assets/PIPELINE.md.
 """
 import argparse
 import concurrent.futures as cf
@@ -17,7 +17,7 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__ folders
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from pipeline import steps, texts  # noqa: E402
+from pipeline import pictures, steps, texts  # noqa: E402
 from pipeline.manifest import Manifest, hash_bytes  # noqa: E402
 
 
@@ -98,15 +98,15 @@ def main():
     art_todo = [j for j in todo if j.step == "art"]
     process_todo = sorted((j for j in todo if j.step in ("font", "sound")), key=lambda j: -j.cost)
     if art_todo or process_todo:
-        conf = steps.fontconfig_file(work, fonts)
+        conf = pictures.fontconfig_file(work, fonts)
         with cf.ThreadPoolExecutor(max_workers=args.jobs) as threads:
             procs = cf.ProcessPoolExecutor(max_workers=min(args.jobs, len(process_todo))) if process_todo else None
             try:
                 futures = {(procs.submit(steps.run_font, j, out, characters) if j.step == "font"
                             else procs.submit(steps.run_sound, j, out)): j for j in process_todo}
                 if art_todo:
-                    steps.prepare_fonts(conf)
-                    futures.update({threads.submit(steps.run_art, j, out, conf): j
+                    pictures.prepare_fonts(conf)
+                    futures.update({threads.submit(pictures.run_art, j, out, conf): j
                                     for j in sorted(art_todo, key=lambda j: -j.cost)})
                 for future in cf.as_completed(futures):
                     job = futures[future]

@@ -15,8 +15,9 @@ building's glass wall with the night city far below.
 The picture is cut into blocks of BLOCK x BLOCK cells, one SVG each, named by the block's
 column and row ("floor_2_11.svg"); blocks of the map with no floor or wall cell in them, and
 the rings, are the shared pictures (OFFICE and the four CITY sides), laid by `beyond()`.
-Run it again after changing the map; tests/tools/dungeon_test.py fails while the pictures or
-the scene's layout are stale.
+The signs that hang on partition faces (SIGNS) get bare faces, and their places in the scene come
+from here too (`sign_place`). Run it again after changing the map; tests/tools/dungeon_test.py
+fails while the pictures or the scene's layout (blocks and signs) are stale.
 """
 import argparse
 import pathlib
@@ -218,6 +219,22 @@ def outer_face(x, y):
 
 DECORATIONS = ("window", "desk", "window", "plant", "board")
 COMPANY = 4  # the floor tile of the battle cell: the head office's door is above it
+# The signs that hang on a partition's face, by their scene object: the leftmost of the SIGN_CELLS
+# face cells each covers. Those faces are drawn bare, so nothing peeks out from under a sign.
+SIGNS = {"sign_exit": (18, 85), "sign_shortcut": (39, 14)}
+SIGN_CELLS = 3
+SIGN_SIZE = (176, 48)
+SIGN_DROP = 12  # canvas pixels from the face's upper edge to the sign's: it hangs on the face
+
+
+def sign_place(name):
+    """The sign's centre in the dungeon's canvas (x right, y up from the map's top left)."""
+    x, y = SIGNS[name]
+    return [(x + SIGN_CELLS / 2) * CELL, -(y * CELL + SIGN_DROP + SIGN_SIZE[1] / 2)]
+
+
+def signed(x, y):
+    return any(sx <= x < sx + SIGN_CELLS and sy == y for sx, sy in SIGNS.values())
 
 
 def cell_picture(floor, wall, x, y, face_count):
@@ -240,7 +257,8 @@ def cell_picture(floor, wall, x, y, face_count):
     if 0 <= y + 1 < height and floor[y + 1][x] == COMPANY:
         return wall_face(px, py, "door"), False
     if is_floor(x, y + 1):
-        return wall_face(px, py, DECORATIONS[face_count % len(DECORATIONS)]), True
+        decoration = None if signed(x, y) else DECORATIONS[face_count % len(DECORATIONS)]
+        return wall_face(px, py, decoration), True
     open_sides = [side for side, (dx, dy) in {"left": (-1, 0), "right": (1, 0), "up": (0, -1), "down": (0, 1)}.items()
                   if is_floor(x + dx, y + dy)]
     top = wall_top(px, py, open_sides, lit_edge=not is_wall(x, y - 1))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the game need, if any is missing.
 # --web adds what the browser build and its test need: emscripten (with the tools that unpack and
-# prepare Debian's source packages for tools/web/build-deps.sh), pngquant and chromium; --fuzz adds
+# prepare Debian's source packages for tools/web/build-deps.sh) and chromium; --fuzz adds
 # what the libFuzzer programs need (preset "fuzz"). Both may be given.
 set -euo pipefail
 packages=(
@@ -9,12 +9,12 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin optipng sox libsox-fmt-all vorbis-tools python3-fonttools fontconfig fonts-noto-cjk fonts-noto-core fonts-comfortaa
+  librsvg2-bin optipng pngquant sox libsox-fmt-all vorbis-tools python3-fonttools fontconfig fonts-noto-cjk fonts-noto-core fonts-comfortaa
   xvfb xauth libx11-dev libxext-dev libxtst-dev
 )
 for option in "$@"; do
   case "$option" in
-    --web) packages+=(emscripten dpkg-dev xz-utils bzip2 tcl pngquant chromium) ;;
+    --web) packages+=(emscripten dpkg-dev xz-utils bzip2 tcl chromium) ;;
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown option $option (known: --web, --fuzz)" >&2; exit 2 ;;
   esac

@@ -47,6 +47,7 @@ constexpr CommandForm FORMS[] = {
     {"expect store", Verb::ExpectStore, "KEY INT", true},
     {"expect shown", Verb::ExpectShown, "SEL", true},
     {"expect hidden", Verb::ExpectHidden, "SEL", true},
+    {"expect gone", Verb::ExpectGone, "SEL", true},
     {"expect text", Verb::ExpectText, "SEL TEXT", true},
     {"expect field", Verb::ExpectField, "SEL NAME VALUE", true},
     {"expect sound", Verb::ExpectSound, "NAME", true},

@@ -48,6 +48,7 @@ enum class Verb {
     ExpectStore,
     ExpectShown,
     ExpectHidden,
+    ExpectGone,
     ExpectText,
     ExpectField,
     ExpectSound,

@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,7 @@ struct PlayscriptOptions {
     std::optional<std::filesystem::path> dataDir; // keep the store here (shared by all files)
     bool headless = true;                         // false: shown in a window, paced to real time
     std::optional<PixelSize> screen;              // a phone screen to simulate (pixels)
+    std::optional<std::string> deviceLanguage;    // each file's until its `device-lang` line; else Japanese
     bool picturesAtDrawnSize = false;             // set per script: windowed, without screenshots
     std::ostream* out = nullptr;                  // where results go; null: standard output
     bool trace = false;                           // print "FILE:LINE: done" as each line ends

@@ -96,7 +96,7 @@ Sight look(SceneManager& scenes, const GameObject& object) {
 
 PlayscriptSession::PlayscriptSession(const PlayscriptOptions& options, PlayscriptGame& game,
                                      std::filesystem::path dataDir)
-    : options_(options), game_(game), dataDir_(std::move(dataDir)) {
+    : options_(options), game_(game), dataDir_(std::move(dataDir)), language_(options.deviceLanguage) {
     game_.adService().reset();
     game_.adService().setFillAvailable(true);
 }
@@ -406,8 +406,10 @@ PlayscriptSession::Result PlayscriptSession::expectShown(const Command& command,
     const Selector& selector = command.selectors.front();
     const Resolution r = resolveSelector(selector, scenes());
     if (!r.object) {
-        if (!shown && r.none) return std::nullopt;
-        return r.failure;
+        if (shown || !r.none) return r.failure;
+        if (existsInLoadedScenes(selector, scenes())) return std::nullopt; // there, only inactive
+        return Failure{selector.spelled + " hidden",
+                       "no object of the loaded scenes answers to " + selector.spelled + ", active or not"};
     }
     const Sight sight = look(scenes(), *r.object);
     if (shown && !sight.shown())
@@ -416,6 +418,14 @@ PlayscriptSession::Result PlayscriptSession::expectShown(const Command& command,
         return Failure{selector.spelled + " hidden",
                        r.object->path() + " shown at " + describeRect(*sight.visible)};
     return std::nullopt;
+}
+
+PlayscriptSession::Result PlayscriptSession::expectGone(const Command& command) {
+    const Selector& selector = command.selectors.front();
+    if (!existsInLoadedScenes(selector, scenes())) return std::nullopt;
+    const Resolution r = resolveSelector(selector, scenes());
+    return Failure{selector.spelled + " gone from the loaded scenes",
+                   r.object ? r.object->path() : "it in the loaded scenes, inactive"};
 }
 
 PlayscriptSession::Result PlayscriptSession::expectText(const Command& command) {
@@ -610,6 +620,8 @@ std::optional<Failure> PlayscriptSession::run(const Command& command) {
         return expectShown(command, true);
     case Verb::ExpectHidden:
         return expectShown(command, false);
+    case Verb::ExpectGone:
+        return expectGone(command);
     case Verb::ExpectText:
         return expectText(command);
     case Verb::ExpectField:

@@ -70,6 +70,7 @@ private:
 
     // ---- checking ----
     Result expectShown(const Command& command, bool shown);
+    Result expectGone(const Command& command);
     Result expectText(const Command& command);
     Result expectField(const Command& command);
     Result expectSound(const Command& command, bool played);

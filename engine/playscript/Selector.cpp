@@ -60,7 +60,8 @@ struct HandlerSearch {
     std::vector<std::string> arguments;
 };
 
-HandlerSearch searchHandler(const Selector& s, const SceneManager& scenes) {
+// `activeOnly` false: on every button of the loaded scenes, active and enabled or not.
+HandlerSearch searchHandler(const Selector& s, const SceneManager& scenes, bool activeOnly = true) {
     HandlerSearch search;
     const auto consider = [&](GameObject& o, const TapActionList& actions) {
         for (const TapAction& action : actions) {
@@ -72,9 +73,9 @@ HandlerSearch searchHandler(const Selector& s, const SceneManager& scenes) {
         }
     };
     scenes.visit([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return false;
+        if (activeOnly && !o.activeInHierarchy()) return false;
         for (const auto& component : o.components()) {
-            if (!component->enabled()) continue;
+            if (activeOnly && !component->enabled()) continue;
             if (const auto* button = dynamic_cast<const Button*>(component.get()))
                 consider(o, button->tapActions());
             if (const auto* hold = dynamic_cast<const HoldButton*>(component.get())) {
@@ -114,7 +115,45 @@ Resolution byTag(const Selector& s, const SceneManager& scenes, std::vector<std:
     }
 }
 
+// Whether `names` lead from the object down through its children, active or not.
+bool hasChildPath(const GameObject& object, const std::vector<std::string>& names, size_t from = 0) {
+    if (from == names.size()) return true;
+    for (const auto& child : object.children())
+        if (!child->isDestroyed() && child->name() == names[from] && hasChildPath(*child, names, from + 1))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool existsInLoadedScenes(const Selector& selector, const SceneManager& scenes) {
+    const auto anyLeadsOn = [&](const std::vector<GameObject*>& objects,
+                                const std::vector<std::string>& names) {
+        return std::any_of(objects.begin(), objects.end(),
+                           [&](const GameObject* o) { return hasChildPath(*o, names); });
+    };
+    switch (selector.kind) {
+    case Selector::Kind::Name:
+        return anyLeadsOn(scenes.findAllNamed(selector.text, true), selector.children);
+    case Selector::Kind::Handler:
+        return anyLeadsOn(searchHandler(selector, scenes, false).matches, selector.children);
+    case Selector::Kind::Tag:
+        break;
+    }
+    // every split of "a/b/c" into a tag and child names, as the active search tries the longest
+    for (std::string_view tag = selector.text;; tag = tag.substr(0, tag.rfind('/'))) {
+        std::vector<std::string> names;
+        if (tag.size() < selector.text.size())
+            splitNames(std::string_view(selector.text).substr(tag.size() + 1), names);
+        std::vector<GameObject*> tagged;
+        scenes.visit([&](GameObject& o) {
+            if (o.tag() == tag) tagged.push_back(&o);
+            return true;
+        });
+        if (anyLeadsOn(tagged, names)) return true;
+        if (tag.find('/') == std::string_view::npos) return false;
+    }
+}
 
 bool handlerMatches(std::string_view actionHandler, std::string_view wanted) {
     if (wanted.find('.') != std::string_view::npos) return actionHandler == wanted;

@@ -47,10 +47,15 @@ struct Failure {
 struct Resolution {
     GameObject* object = nullptr; // set when exactly one object matched
     Failure failure;              // otherwise: what matched (none, or the paths of several)
-    bool none = false;            // nothing matched at all (a pass for `expect hidden`)
+    bool none = false;            // nothing active matched
 };
 
 Resolution resolveSelector(const Selector& selector, const SceneManager& scenes);
+
+// Whether some object of the loaded scenes answers to the selector, active or not: `expect hidden`
+// passes for a selector that picks nothing active only when this holds, so that a misspelt name, or
+// an object that was never there, fails instead of passing for hidden.
+bool existsInLoadedScenes(const Selector& selector, const SceneManager& scenes);
 
 // Whether a button action's handler ("Type.method") answers to a selector's handler text.
 bool handlerMatches(std::string_view actionHandler, std::string_view wanted);

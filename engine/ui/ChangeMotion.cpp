@@ -30,6 +30,7 @@ void parseName(const Json& j, E& out, FieldContext& ctx, const std::pair<const c
 // doors, as its two halves, each onto its outer edge.
 void addSwung(std::vector<MotionLayer>& out, MotionLayer layer, HingeSide side, float folded) {
     const float s = std::max(0.0f, 1.0f - folded);
+    layer.leaf = true;
     const bool upright = side == HingeSide::Top || side == HingeSide::Bottom;
     layer.scale = upright ? Vec2{1.0f, s} : Vec2{s, 1.0f};
     switch (side) {
@@ -147,8 +148,14 @@ void ChangeMotion::onDestroy() {
     rest();
 }
 
+bool ChangeMotion::isOpening() const {
+    return kind == MotionKind::Swing &&
+           (phase_ == Phase::Leave || (phase_ == Phase::Change && target_ == 1.0f));
+}
+
 void ChangeMotion::runTo(float target) {
     tween_.cancel();
+    target_ = target;
     const double duration = std::max(0.0f, seconds) * std::fabs(target - progress_);
     tween_ = tweenValue(
         *this, progress_, target, duration,

@@ -15,7 +15,12 @@
 //
 // What each kind draws (the old picture goes as the new one comes):
 //   swing  the old picture folds onto the hinge over the new one; shown, it unfolds from the
-//          hinge; hidden, it folds away
+//          hinge; hidden, it folds away. The leaf is drawn over what comes and goes inside the
+//          object too (the objects after it under the same parent, with their centres within
+//          its rectangle, that are moving in or out themselves), so a thing found in a cupboard
+//          comes into view behind the door as it opens, and goes behind it as it shuts. What
+//          stays (a poster hung in front, someone standing there) stays in front of the leaf
+//          while the door shuts or appears
 //   slide, rise, drop   the new picture travels `by` into place; hidden, it travels on and fades
 //   pop    the new picture springs up from small; hidden, it shrinks away
 //   fade   a cross-fade; shown or hidden, a fade
@@ -53,6 +58,7 @@ struct MotionLayer {
     Vec2 anchor{0.5f, 0.5f};
     float alpha = 1.0f;
     Rect part{{0, 0}, {1, 1}}; // the part of the picture drawn (fractions of its rectangle), posed alike
+    bool leaf = false;         // a swinging leaf: drawn over what lies inside the object, not at its place
 };
 
 class ChangeMotion : public Component {
@@ -76,6 +82,9 @@ public:
     // What the drawer draws in place of the picture, back to front; empty while nothing moves.
     std::vector<MotionLayer> layers() const;
     bool isMoving() const { return phase_ != Phase::Rest; }
+    // A swing whose leaf ends folded away: the door opens (hidden, or its picture changed away
+    // from the one it had first), rather than shutting or appearing.
+    bool isOpening() const;
     // Hidden, but still drawn on its way out (never tapped).
     bool isLeaving() const { return phase_ == Phase::Leave; }
 
@@ -98,6 +107,7 @@ private:
     Sprite from_, to_; // a change draws from_ → to_ at progress_; entering or leaving, to_ alone
     Vec2 leftSize_;    // the rectangle of the picture being left (the other one is the object's)
     float progress_ = 0.0f;
+    float target_ = 0.0f;        // where progress_ runs to
     std::optional<Sprite> home_; // the first picture the object showed
     TweenHandle tween_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -70,15 +71,17 @@ void drawPicture(Renderer& renderer, const DrawItem& item, const Image& image, c
     if (!whole) renderer.popClip();
 }
 
-void drawImage(Renderer& renderer, const DrawItem& item, const Image& image) {
+// The picture at its place in the order, or (`leaves`) only a swing's folding leaves, which go over
+// what lies inside the object.
+void drawImage(Renderer& renderer, const DrawItem& item, const Image& image, bool leaves = false) {
     const RectTransform& t = item.object->transform();
     const Color color = image.getColor();
     if (const auto* motion = item.object->getComponent<ChangeMotion>(); motion && motion->isMoving()) {
         for (const MotionLayer& layer : motion->layers())
-            drawPicture(renderer, item, image, layer);
+            if (layer.leaf == leaves) drawPicture(renderer, item, image, layer);
         return;
     }
-    if (item.leaving) return;
+    if (leaves || item.leaving) return;
     Vec2 size = t.size();
     if (image.getSprite().empty()) {
         if (color.a <= 0.0f) return; // an invisible tap blocker
@@ -122,6 +125,50 @@ struct Drawn {
     const Image* image = nullptr;
     const Text* text = nullptr;
 };
+
+bool isBelow(const GameObject* object, const GameObject* ancestor) {
+    if (!ancestor) return false;
+    for (object = object->parent(); object; object = object->parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+const ChangeMotion* movingMotion(const GameObject& object) {
+    const auto* motion = object.getComponent<ChangeMotion>();
+    return motion && motion->enabled() && motion->isMoving() ? motion : nullptr;
+}
+
+// One step of drawing: an item at its place, or the leaves of a swinging door.
+struct Step {
+    std::size_t item = 0;
+    bool leaves = false;
+};
+
+// Puts the leaves of the swinging door drawn at steps[at] over what comes and goes inside it (the
+// items after it under the same parent, with their centres within its rectangle, that move in or
+// out with it, and the leaves of doors inside it): after the last of those, with what stays inside
+// (a sign hung in front) moved over the leaves. See ChangeMotion.h.
+void placeLeaves(std::vector<Step>& steps, std::size_t at, const std::vector<Drawn>& drawn, bool opening) {
+    const GameObject& door = *drawn[steps[at].item].item.object;
+    const Rect bounds = door.transform().worldBounds();
+    const auto inside = [&](const Step& s) {
+        return bounds.contains(drawn[s.item].item.object->transform().worldBounds().center());
+    };
+    const auto comesOrGoes = [&](const Step& s) {
+        const DrawItem& item = drawn[s.item].item;
+        if (s.leaves) return s.item > steps[at].item && inside(s); // a door after it, inside it
+        return inside(s) && (item.leaving || (opening && movingMotion(*item.object)));
+    };
+    std::size_t last = at;
+    for (std::size_t i = at + 1; i < steps.size() && isBelow(drawn[steps[i].item].item.object, door.parent());
+         ++i)
+        if (comesOrGoes(steps[i])) last = i;
+    const auto from = steps.begin() + static_cast<std::ptrdiff_t>(at + 1);
+    const auto to = steps.begin() + static_cast<std::ptrdiff_t>(last + 1);
+    const auto over =
+        std::stable_partition(from, to, [&](const Step& s) { return comesOrGoes(s) || !inside(s); });
+    steps.insert(over, Step{steps[at].item, true});
+}
 
 // Whether the picture hides everything drawn before it: at rest (not leaving, not in a change's
 // motion), upright, unclipped, fully opaque (a flat colour or a picture without transparency,
@@ -169,15 +216,30 @@ void drawScenes(Renderer& renderer, SceneManager& scenes) {
     while (first > 0 && !hidesCanvas(renderer, drawn[first - 1], canvas))
         --first;
     first = first > 0 ? first - 1 : 0;
-    for (std::size_t i = first; i < drawn.size(); ++i) {
-        const Drawn& d = drawn[i];
-        if (d.item.clipped) {
-            const Vec2 size = d.item.clip.size();
-            renderer.pushClip({d.item.clip.min.x, d.item.clip.min.y, size.x, size.y});
+    static std::vector<Step> steps;
+    steps.clear();
+    for (std::size_t i = first; i < drawn.size(); ++i)
+        steps.push_back({i});
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const Drawn& d = drawn[steps[at].item];
+        const ChangeMotion* motion = d.image && !steps[at].leaves ? movingMotion(*d.item.object) : nullptr;
+        if (motion && motion->kind == MotionKind::Swing) placeLeaves(steps, at, drawn, motion->isOpening());
+    }
+    const auto clipped = [&](const DrawItem& item, auto draw) {
+        if (item.clipped) {
+            const Vec2 size = item.clip.size();
+            renderer.pushClip({item.clip.min.x, item.clip.min.y, size.x, size.y});
         }
-        if (d.image) drawImage(renderer, d.item, *d.image);
-        if (d.text && !d.item.leaving) drawText(renderer, d.item, *d.text);
-        if (d.item.clipped) renderer.popClip();
+        draw();
+        if (item.clipped) renderer.popClip();
+    };
+    for (const Step& step : steps) {
+        const Drawn& d = drawn[step.item];
+        clipped(d.item, [&] {
+            if (step.leaves) return drawImage(renderer, d.item, *d.image, true);
+            if (d.image) drawImage(renderer, d.item, *d.image);
+            if (d.text && !d.item.leaving) drawText(renderer, d.item, *d.text);
+        });
     }
 }
 

@@ -65,7 +65,8 @@ public:
         } pictures[] = {{"m/closed", 200, 40, 40},
                         {"m/open", 40, 40, 200},
                         {"m/ajar", 40, 200, 40},
-                        {"m/lamp", 230, 200, 60}};
+                        {"m/lamp", 230, 200, 60},
+                        {"m/flap", 120, 60, 160}};
         for (const auto& p : pictures)
             writeSolid(p.name, p.r, p.g, p.b);
     }
@@ -200,4 +201,77 @@ TEST(ChangeMotion, HiddenMidMotionItLeavesFromWhatItShowsAndAHiddenParentEndsItA
     game.at("Canvas/Room").hide();
     EXPECT_FALSE(game.motionOf(game.door()).isMoving());
     EXPECT_TRUE(game.screen() == empty) << "nothing lingers of a room that went";
+}
+
+TEST(ChangeMotion, WhatComesAndGoesInsideASwingingDoorIsBehindItsLeafWhatStaysIsInFront) {
+    // a door hinged on its left with a lamp inside that its opening shows, and a sign hung in front
+    const std::string scene = R"({"objects": [{"name": "Canvas", "rect": {"stretch": true}, "children": [
+        {"name": "Room", "rect": {"stretch": true}, "children": [
+          {"name": "Door", "rect": {"pos": [-200, 0], "size": [400, 600]},
+           "components": [{"type": "Image", "sprite": "m/closed"},
+                          {"type": "ChangeMotion", "kind": "swing", "seconds": 0.4}]},
+          {"name": "Lamp", "active": false, "rect": {"pos": [-200, 0], "size": [200, 200]},
+           "components": [{"type": "Image", "sprite": "m/lamp"},
+                          {"type": "ChangeMotion", "kind": "pop", "seconds": 0.4}]},
+          {"name": "Sign", "rect": {"pos": [-300, 200], "size": [60, 60]},
+           "components": [{"type": "Image", "sprite": "m/ajar"}]},
+          {"name": "Flap", "active": false, "rect": {"pos": [-200, -150], "size": [200, 100]},
+           "components": [{"type": "Image", "sprite": "m/flap"},
+                          {"type": "ChangeMotion", "kind": "swing", "side": "top", "seconds": 0.4}]}]}]}]})";
+    const auto openByPicture = [](MotionGame& g) {
+        g.setPicture(g.door(), "m/open");
+        g.lamp().show();
+    };
+    // a flap inside that swings down as the door opens: its leaf goes under the door's
+    const auto openWithFlap = [&](MotionGame& g) {
+        openByPicture(g);
+        g.at("Canvas/Room/Flap").show();
+    };
+    const struct {
+        const char* how;
+        std::function<void(MotionGame&)> before, change;
+        bool lampBeside; // the lamp shows fully where the leaf has gone
+    } cases[] = {
+        {"opened: the door's picture swapped for the open one", nullptr, openByPicture, true},
+        {"opened with a flap swinging inside", nullptr, openWithFlap, true},
+        {"opened: the shut door hidden", nullptr,
+         [](MotionGame& g) {
+             g.door().hide();
+             g.lamp().show();
+         },
+         true},
+        {"shut again, the lamp hidden", openByPicture,
+         [](MotionGame& g) {
+             g.setPicture(g.door(), "m/closed");
+             g.lamp().hide();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        MotionGame game;
+        game.load("cupboard", scene);
+        game.frame();
+        if (c.before) {
+            c.before(game);
+            game.run(SECONDS * 2);
+        }
+        c.change(game);
+        game.run(SECONDS / 2); // the leaf, on the door from x 140 to 540, spans x 140 to 340
+        game.engine().draw();
+        const CanvasPixels canvas = game.engine().renderer().readCanvas();
+        for (const int y : {960, 840}) { // on the lamp, on the flap's unfolded half
+            const CanvasPixels::Pixel onLeaf = canvas.at(290, y);
+            EXPECT_EQ(onLeaf.r, 200) << "the leaf is in front of what swings in at y " << y;
+            EXPECT_EQ(onLeaf.b, 40);
+        }
+        const CanvasPixels::Pixel sign = canvas.at(240, 1160);
+        EXPECT_EQ(sign.g, 200) << "the sign stays in front of the leaf";
+        EXPECT_EQ(sign.r, 40);
+        if (c.lampBeside) {
+            const CanvasPixels::Pixel beside = canvas.at(390, 960);
+            EXPECT_EQ(beside.r, 230) << "the lamp shows where the leaf has gone";
+            EXPECT_EQ(beside.b, 60);
+        }
+    }
 }

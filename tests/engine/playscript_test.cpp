@@ -322,6 +322,41 @@ TEST_F(SelectorScene, SaysWhatItFoundInstead) {
     }
 }
 
+TEST_F(SelectorScene, TellsWhatTheLoadedScenesHoldActiveOrNot) {
+    // what `expect hidden` passes for when nothing active answers, and `expect gone` fails for
+    const struct {
+        const char* selector;
+        bool exists;
+    } cases[] = {
+        {"Off", true},
+        {"Inside", true},
+        {"Off/Inside", true},
+        {"Panel/Ok", true},
+        {"tag:item/key", true},
+        {"tag:item/key/Glow", true},
+        {"Nobody", false},
+        {"Off/Outside", false},
+        {"Panel/Cancel", false},
+        {"tag:item/lock", false},
+        {"tag:item/key/Dust", false},
+        {"@onTapStage(9)", false},
+        {"@GameOverManager.onTapStage", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const std::optional<Selector> s = parseSelector(c.selector, error);
+        ASSERT_TRUE(s) << error;
+        EXPECT_EQ(existsInLoadedScenes(*s, scenes), c.exists) << c.selector;
+    }
+    // a button's handler on an object that is hidden, and a tag under a hidden parent
+    scenes.activeScene()->findByPath("Canvas/Stage2")->hide();
+    scenes.activeScene()->findByPath("Canvas/Key")->hide();
+    for (const char* hiddenOnes : {"@onTapStage(2)", "tag:item/key/Glow"}) {
+        std::string error;
+        EXPECT_TRUE(existsInLoadedScenes(*parseSelector(hiddenOnes, error), scenes)) << hiddenOnes;
+    }
+}
+
 TEST(PlayscriptFakeAds, LoadsShowsAndClosesAsAServiceWould) {
     FakeAdService ads;
     std::vector<std::string> heard;

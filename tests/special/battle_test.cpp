@@ -20,8 +20,9 @@ using sp_test::SpTestGame;
 // A battle on the pad: 'A' confirm, 'B' cancel, 'U' up, 'D' down, each followed by the window's
 // short wait so the next press is taken; every message shown is kept.
 struct Battle : SpTestGame {
-    explicit Battle(const std::string& language = "Japanese") : SpTestGame(language) {
-        battle().onInit(); // shows the battle too
+    // `begun` false: the battle as the dungeon loads it, before any fight
+    explicit Battle(const std::string& language = "Japanese", bool begun = true) : SpTestGame(language) {
+        if (begun) battle().onInit(); // shows the battle too
     }
 
     void keys(const std::string& presses) {
@@ -263,6 +264,34 @@ TEST(Battle, ADrinkTooManyLosesAndSendsThePlayerBackOnce) {
     EXPECT_EQ(game.battle().Mental(), 210);
 }
 
+TEST(Battle, ThePadDoesNothingOutsideAFight) {
+    const struct {
+        const char* when;
+        bool fought;        // onInit called: a fight began
+        std::string before; // the keys that end it
+    } cases[] = {
+        {"before the first fight", false, ""},
+        {"once the fight is won", true,
+         "A" + RESIGN_ROUND + RESIGN_ROUND + RESIGN_ROUND + RESIGN_ROUND + "UAA"},
+        {"once the defeat has begun", true, "ADAAAAAAADAAAA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Battle game("Japanese", c.fought);
+        game.keys(c.before);
+        const std::string message = game.text("MsgText");
+        const Window window = game.battle().BattleWindowState();
+        const int mental = game.battle().Mental();
+        game.forgetSounds();
+        game.keys("AUDBUA");
+        EXPECT_EQ(game.text("MsgText"), message);
+        EXPECT_EQ(game.battle().BattleWindowState(), window);
+        EXPECT_EQ(game.battle().CommandPos(), 0);
+        EXPECT_EQ(game.battle().Mental(), mental);
+        EXPECT_EQ(game.played("s_SP_OK") + game.played("s_SP_cursor") + game.played("s_SP_escape"), 0);
+    }
+}
+
 TEST(Battle, EachLanguageTakesItsOwnArrowsFontSizeAndPictures) {
     const struct {
         std::string language, arrows, unused, status, names;
@@ -330,6 +359,7 @@ TEST(Battle, TheCompanyActsOutWhatTheMessagesSay) {
         std::string keys;
         const char* clip;
         const char* face;
+        std::string language = "Japanese";
     };
     const std::string winning = "A" + RESIGN_ROUND + RESIGN_ROUND + RESIGN_ROUND + RESIGN_ROUND;
     const Case cases[] = {
@@ -339,10 +369,14 @@ TEST(Battle, TheCompanyActsOutWhatTheMessagesSay) {
         {"it grins once the mental is low", winning, "lunge", "enemy_company_low"},
         {"it laughs at the defeat", std::string(14, 'A'), "lunge", "enemy_company_no"},
         {"it crumbles at the fifth letter", winning + "UAA", "crumble", "enemy_company_crack2"},
+        // what the battle tells it, not the words of the language shown
+        {"it tears the letter up in English", "AUAA", "tear", "enemy_company", "English"},
+        {"it crumbles in Korean", winning + "UAA", "crumble", "enemy_company_crack2", "Korean"},
+        {"it crumbles in Chinese", winning + "UAA", "crumble", "enemy_company_crack2", "Chinese"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Battle game;
+        Battle game(c.language);
         game.keys(c.keys);
         EXPECT_EQ(game.at("SpBattleUI/battleUI/company").getComponent<engine::AnimationPlayer>()->clipName(),
                   c.clip);

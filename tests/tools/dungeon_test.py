@@ -48,6 +48,29 @@ class DungeonPictures(unittest.TestCase):
             expected[f"beyond_{column}_{row}"] = ([column * size, -row * size], "special/dungeon/" + picture)
         self.assertEqual(laid, expected)
 
+    def test_the_signs_hang_on_bare_partition_faces_where_the_scene_has_them(self):
+        layers = draw_dungeon.read_layers(MAP.read_text(encoding="utf-8"))
+        floor, wall = layers["floor"], layers["wall"]
+        for name, (x, y) in draw_dungeon.SIGNS.items():
+            for cx in range(x, x + draw_dungeon.SIGN_CELLS):
+                self.assertTrue(wall[y][cx] and not floor[y][cx] and floor[y + 1][cx], f"{name}: ({cx}, {y}) is no face")
+                picture, _ = draw_dungeon.cell_picture(floor, wall, cx, y, 0)
+                px, py = (cx % draw_dungeon.BLOCK) * draw_dungeon.CELL, (y % draw_dungeon.BLOCK) * draw_dungeon.CELL
+                self.assertEqual(picture, draw_dungeon.wall_face(px, py, None), f"{name}: something on ({cx}, {y})")
+            top = y * draw_dungeon.CELL + draw_dungeon.SIGN_DROP
+            self.assertLessEqual(top + draw_dungeon.SIGN_SIZE[1], (y + 1) * draw_dungeon.CELL, f"{name} hangs below its face")
+        # every language's copy of the sign, where the tool says
+        scene = json.loads((ROOT / "assets/scenes/sp.json").read_text(encoding="utf-8"))
+        canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
+        floor_root = next(o for o in canvas["children"] if o["name"] == "floor")
+        groups = [o for o in floor_root["children"] if o["name"] in ("Signs", "Map_EN", "Map_KO", "Map_ZH")]
+        self.assertEqual(len(groups), 4)
+        for group in groups:
+            for sign in group["children"]:
+                if sign["name"] in draw_dungeon.SIGNS:
+                    self.assertEqual(sign["rect"]["pos"], draw_dungeon.sign_place(sign["name"]), group["name"])
+                    self.assertEqual(sign["rect"]["size"], list(draw_dungeon.SIGN_SIZE))
+
     def test_the_rings_close_round_the_map_without_gaps_or_overlaps(self):
         map_text = MAP.read_text(encoding="utf-8")
         columns, rows = draw_dungeon.block_count(map_text)

@@ -151,6 +151,41 @@ class IncrementalBuild(unittest.TestCase):
             self.assertFalse((out / "Sound/SE/stage/s_b.ogg").exists())
 
 
+def png_colour_type(path):
+    return pathlib.Path(path).read_bytes()[25]
+
+
+def table_copies(collection_path, tag):
+    """How many distinct copies of a table a font collection file holds."""
+    import struct
+    data = pathlib.Path(collection_path).read_bytes()
+    count = struct.unpack(">I", data[8:12])[0]
+    offsets = set()
+    for face in struct.unpack(f">{count}I", data[12:12 + 4 * count]):
+        for k in range(struct.unpack(">H", data[face + 4:face + 6])[0]):
+            entry = data[face + 12 + 16 * k:face + 28 + 16 * k]
+            if entry[:4] == tag:
+                offsets.add(struct.unpack(">I", entry[8:12])[0])
+    return len(offsets)
+
+
+class Pictures(unittest.TestCase):
+    def test_flat_art_becomes_a_palette_picture_and_a_noisy_one_keeps_its_colours(self):
+        import random
+        rng = random.Random(3)
+        noise = "".join(f'<rect x="{i % 48}" y="{i // 48}" width="1" height="1" fill="#{rng.randrange(1 << 24):06x}"/>'
+                        for i in range(48 * 48))
+        with tempfile.TemporaryDirectory() as tmp:
+            src, out = pathlib.Path(tmp) / "src", pathlib.Path(tmp) / "out"
+            svg = '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48">{}</svg>'
+            write_recipe(src, "art/flat.svg", svg.format('<circle cx="24" cy="24" r="20" fill="#e8a" stroke="#333"/>'))
+            write_recipe(src, "art/noise.svg", svg.format(noise))
+            code, log = IncrementalBuild.build(self, src, out)
+            self.assertEqual(code, 0, log)
+            self.assertEqual(png_colour_type(out / "flat.png"), 3)  # indexed colour
+            self.assertIn(png_colour_type(out / "noise.png"), (2, 6))  # below the floor: all its colours
+
+
 class ShippedFonts(unittest.TestCase):
     """Fonts ship cut to the game's texts, keep their face numbers, and a character that a text
     uses but its font lacks fails the build, naming the character and the file using it."""
@@ -197,6 +232,30 @@ class ShippedFonts(unittest.TestCase):
             write_recipe(src, "fonts/fonts.list", f"{tmp / 'three.ttc'} faces 2\n")  # a font not for texts
             code, log = self.build(src, out)
             self.assertEqual(code, 0, log)
+
+    def test_faces_sharing_outlines_still_share_them_cut(self):
+        """As the faces of a language family do, where one character has another glyph in each face."""
+        from fontTools.ttLib import TTCollection, TTFont
+        with tempfile.TemporaryDirectory() as tmp:
+            tmp = pathlib.Path(tmp)
+            src, out = tmp / "src", tmp / "out"
+            faces = [TTFont(COMFORTAA / "Comfortaa-Bold.ttf") for _ in range(2)]
+            for table in faces[1]["cmap"].tables:  # the second face draws "a" as the first draws "b"
+                if ord("a") in table.cmap:
+                    table.cmap[ord("a")] = faces[1].getBestCmap()[ord("b")]
+            collection = TTCollection()
+            collection.fonts = faces
+            collection.save(tmp / "family.ttc")
+            self.assertEqual(table_copies(tmp / "family.ttc", b"glyf"), 1)
+            write_recipe(src, "fonts/fonts.list", f"{tmp / 'family.ttc'} texts\n")
+            write_recipe(src, "text/t.json", '{"a": "a"}')
+            code, log = self.build(src, out)
+            self.assertEqual(code, 0, log)
+            self.assertEqual(table_copies(out / "fonts/family.ttc", b"glyf"), 1)
+            first, second = TTCollection(out / "fonts/family.ttc").fonts
+            glyph = lambda face, ch: face.getGlyphID(face.getBestCmap()[ord(ch)])  # noqa: E731
+            self.assertEqual(glyph(second, "a"), glyph(first, "b"))
+            self.assertNotEqual(glyph(first, "a"), glyph(first, "b"))
 
 
 if __name__ == "__main__":
