@@ -11,10 +11,18 @@
 #include <iostream>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One allocation arena for every thread: the picture decoder's worker allocates what the main
+    // thread frees, and an arena of its own would keep that memory (about 20 MiB over a few scenes).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     AppOptions options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {

@@ -54,7 +54,7 @@ Engine::Engine(EngineOptions options, Platform platform)
 
     scenes_ = std::make_unique<SceneManager>([this](const std::string& name) { return loader_.build(name); });
     scenes_->onSceneBuilt = [this](Scene& built) {
-        // What the scene shows from its first frame is decoded on workers while it waits for
+        // What the scene shows from its first frame is decoded on the worker while it waits for
         // activation and wakes; hidden objects' pictures wait until they are shown.
         for (const auto& root : built.roots())
             if (root->activeSelf()) prefetchPictures(*root);

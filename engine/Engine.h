@@ -81,7 +81,7 @@ public:
     bool isWaitingOnTime() const;
     // Draws now, whether or not anything changed; screenshots draw to the canvas.
     void draw(FrameTarget target = FrameTarget::Screen);
-    // Starts decoding, on workers, the pictures that showing `root` (hidden or not) would draw: its
+    // Starts decoding, on a worker, the pictures that showing `root` (hidden or not) would draw: its
     // own and its shown descendants'. Their first draw then only uploads them.
     void prefetchPictures(const GameObject& root);
     // Frames drawn since the engine started.

@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-// Enough for a scene's few large pictures at once, leaving the renderer its own cores.
-constexpr unsigned MAX_WORKERS = 3;
-
 // A copy of `surface` at `scale` of its size, smoothly scaled; none when it cannot be made.
 SurfacePtr shrink(SDL_Surface& surface, float scale) {
     // Smooth scaling wants both sides in one 32-bit format; a picture without transparency keeps
@@ -54,8 +51,7 @@ PictureDecoder::~PictureDecoder() {
         closing_ = true;
     }
     wake_.notify_all();
-    for (std::thread& worker : workers_)
-        worker.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void PictureDecoder::request(const std::string& key, const std::filesystem::path& file, float scale) {
@@ -70,8 +66,7 @@ void PictureDecoder::request(const std::string& key, const std::filesystem::path
     job->serial = nextSerial_++;
     jobs_.emplace(key, job);
     queue_.emplace_back(key, std::move(job));
-    if (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, MAX_WORKERS))
-        workers_.emplace_back([this] { work(); });
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     wake_.notify_one();
 #endif
 }

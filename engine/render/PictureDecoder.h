@@ -1,4 +1,4 @@
-// Pictures decoded from their files into pixels ahead of being drawn, on worker threads, so that a
+// Pictures decoded from their files into pixels ahead of being drawn, on a worker thread, so that a
 // scene's first frame only uploads them. Decoding a large PNG and shrinking it to the size shown
 // takes tens of milliseconds; a scene of several would stall its first frame. The pixels are the
 // same whichever thread decodes them. The browser build has no threads: there a picture is
@@ -17,7 +17,6 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <vector>
 
 struct SDL_Surface;
 
@@ -74,7 +73,9 @@ private:
     std::condition_variable finished_; // a job was done
     std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;
     std::deque<std::pair<std::string, std::shared_ptr<Job>>> queue_;
-    std::vector<std::thread> workers_;
+    // One: a full-size picture takes several times its decoded size while it is decoded, and
+    // decodes side by side would add those peaks up. A scene waiting behind a fade has time.
+    std::thread worker_;
     std::uint64_t nextSerial_ = 0;
     bool closing_ = false;
 };

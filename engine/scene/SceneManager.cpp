@@ -26,14 +26,8 @@ SceneManager::~SceneManager() {
 
 SceneManager* SceneManager::current() { return currentManager; }
 
-SceneBuild SceneManager::build(const std::string& name) {
-    SceneBuild built = builder_(name);
-    if (built.scene && onSceneBuilt) onSceneBuilt(*built.scene);
-    return built;
-}
-
 bool SceneManager::loadSceneNow(const std::string& name) {
-    SceneBuild build = this->build(name);
+    SceneBuild build = builder_(name);
     if (!build.scene) {
         lastError_ = build.error;
         log::error(build.error);
@@ -86,7 +80,7 @@ void SceneManager::applyPendingLoads() {
     for (size_t i = 0; i < asyncLoads_.size();) {
         auto& load = *asyncLoads_[i];
         if (!load.built_ && !load.failed_) {
-            SceneBuild build = this->build(load.name_);
+            SceneBuild build = builder_(load.name_);
             if (!build.scene) {
                 lastError_ = build.error;
                 log::error(build.error);
@@ -94,6 +88,7 @@ void SceneManager::applyPendingLoads() {
                 failed.emplace_back(load.name_, build.error);
             } else {
                 load.built_ = std::move(build.scene);
+                if (onSceneBuilt) onSceneBuilt(*load.built_);
             }
         } else if (load.built_ && load.allowSceneActivation) {
             activate(std::move(load.built_));

@@ -66,8 +66,8 @@ public:
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return persistent_; }
     const std::string& lastError() const { return lastError_; }
-    // Called with each scene built from its file, before it is activated (or waits for activation):
-    // what it will show can be got ready meanwhile.
+    // Called with each scene built in the background, as it waits for activation: what it will show
+    // can be got ready meanwhile. (A scene loaded at once is activated and drawn straight away.)
     std::function<void(Scene& built)> onSceneBuilt;
     // Called with the old and the new scene name at each activation, once the old scene is gone
     // and before the new one's components wake (texture groups, logs).
@@ -101,8 +101,6 @@ public:
     void queueDestroy(GameObject& object);
 
 private:
-    SceneBuild build(const std::string& name);
-
     Builder builder_;
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};
