@@ -350,6 +350,8 @@ void AdManager::update() {
         engine::log::info(formatSeconds(span) + "秒経過");
         currentTime = 0.0f;
     }
+    // the check is due then, even at a still screen
+    engine::Engine::current().wakeWithin(span - currentTime);
 }
 
 void AdManager::CheckNetwork() {

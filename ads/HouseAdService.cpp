@@ -292,6 +292,10 @@ void HouseAdService::update(double seconds) {
         event();
 }
 
+bool HouseAdService::isCountingDown() const {
+    return !pending_.empty() || slot(AdKind::Interstitial).view || slot(AdKind::Rewarded).view;
+}
+
 void HouseAdService::step(AdKind kind, double seconds) {
     Slot& s = slot(kind);
     if (!isFullScreen(kind) || !s.view) return;

@@ -52,6 +52,8 @@ public:
     void hide(engine::AdKind kind) override;
     bool isShowing(engine::AdKind kind) const override;
     void update(double seconds) override;
+    // While a full-screen ad counts down on screen, or events wait for the next frame.
+    bool isCountingDown() const override;
 
     void setFillAvailable(bool available) override { fill_ = available; }
     void reset() override;

@@ -5,12 +5,16 @@
 #include "engine/render/Renderer.h"
 #include "screens/GameLaunch.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
 constexpr int FRAME_MILLISECONDS = 16;
-constexpr int IDLE_MILLISECONDS = static_cast<int>(engine::GameClock::MAX_STEP * 1000);
+// The longest a still screen sleeps, so that game time reaches the components that count it in
+// their updates about as often as they look at it (the network check, once a second).
+constexpr int IDLE_WAKE_MILLISECONDS = 1000;
 
 // The device's answers, with what the command line pins down.
 class PinnedDevice final : public engine::DeviceInfo {
@@ -101,13 +105,29 @@ GameApp::GameApp(const AppOptions& options, std::filesystem::path assetRoot, std
 
 GameApp::~GameApp() = default;
 
-void GameApp::waitForWork() const {
+void GameApp::waitForWork() {
     if (options_.headless || !running_ || engine_->isAnimating() || options_.screenshot) return;
-    // An idle screen sleeps until something happens; one that only waits on the clock wakes at the
-    // frame rate, since no presented frame paces the loop then. Even asleep it wakes within the
-    // clock's longest step, so game time keeps up with real time (cool-downs). The event that wakes
-    // it stays queued for the frame.
-    SDL_WaitEventTimeout(nullptr, engine_->isWaitingOnTime() ? FRAME_MILLISECONDS : IDLE_MILLISECONDS);
+    // A still screen sleeps until input or the next thing due on the clock; one with something due
+    // every frame wakes at the frame rate, since no presented frame paces the loop then. The event
+    // that wakes it stays queued for the frame.
+    // A frame that changed the screen may have brought components that start on the next one.
+    const bool drew = engine_->drawCount() != drawsAtLastWait_;
+    drawsAtLastWait_ = engine_->drawCount();
+    const double due = drew ? 0.0 : engine_->secondsToNextWork();
+    const int timeout = due <= 0.0
+                            ? FRAME_MILLISECONDS
+                            : static_cast<int>(std::clamp(std::ceil(due * 1000.0), 1.0,
+                                                          static_cast<double>(IDLE_WAKE_MILLISECONDS)));
+    SDL_WaitEventTimeout(nullptr, timeout);
+    const auto began = std::chrono::steady_clock::now();
+    // Nothing was timed across the sleep, so one frame takes all of it (game time keeps up with
+    // real time: cool-downs), before the input it woke for: what the input starts, starts now.
+    const Uint64 now = SDL_GetTicks64();
+    const double slept = static_cast<double>(now - lastTicks_) / 1000.0;
+    if (slept <= engine::GameClock::MAX_STEP) return;
+    engine_->frame(slept, timeout / 1000.0 + engine::GameClock::MAX_STEP);
+    logFrame(began);
+    lastTicks_ = now;
 }
 
 bool GameApp::frame() {

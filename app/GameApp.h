@@ -25,7 +25,7 @@ public:
     bool frame();
     // Until something wants a frame: input, a moving screen or a wait on the clock. The desktop
     // loop sleeps here between frames, so an idle screen costs no CPU.
-    void waitForWork() const;
+    void waitForWork();
     // Whether the first scene opened; when it did not, the loader's reason is in the log.
     bool launched() const { return launched_; }
     engine::Engine& engine() { return *engine_; }
@@ -45,6 +45,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::ofstream frameLog_;
     std::uint64_t loggedDraws_ = 0;
+    std::uint64_t drawsAtLastWait_ = 0;
     Uint64 lastTicks_ = 0;
     bool launched_ = false;
     bool running_ = true;

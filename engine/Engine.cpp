@@ -14,7 +14,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -100,8 +102,9 @@ Engine* Engine::find() {
     return currentEngine;
 }
 
-void Engine::frame(double realSeconds) {
-    clock_.advance(realSeconds);
+void Engine::frame(double realSeconds, double longestStep) {
+    clock_.advance(realSeconds, longestStep);
+    wakeAt_ = std::numeric_limits<double>::infinity();
     physics_->step(*scenes_);
     scenes_->update();
     if (platform_.ads) platform_.ads->update(clock_.unscaledDeltaTime());
@@ -117,8 +120,19 @@ bool Engine::isAnimating() const {
     return redrawRequested() || renderer_->isDirty() || tweens_.activeCount() > 0 || ScrollRect::anyMoving();
 }
 
-bool Engine::isWaitingOnTime() const {
-    return scheduler_.runningCount() > 0 || scenes_->isStartDue();
+double Engine::secondsToNextWork() const {
+    if (scenes_->hasPendingLoads() || scenes_->isStartDue() ||
+        (platform_.ads && platform_.ads->isCountingDown()))
+        return 0.0;
+    const double gameSeconds = std::max(0.0, std::min(scheduler_.nextDueTime(), wakeAt_) - clock_.time());
+    if (gameSeconds == 0.0) return 0.0;
+    // game time stands still at a zero scale: nothing falls due until input changes that
+    return clock_.timeScale() > 0.0 ? gameSeconds / clock_.timeScale()
+                                    : std::numeric_limits<double>::infinity();
+}
+
+void Engine::wakeWithin(double seconds) {
+    wakeAt_ = std::min(wakeAt_, clock_.time() + std::max(0.0, seconds));
 }
 
 void Engine::draw(FrameTarget target) {

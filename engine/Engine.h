@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -71,14 +72,18 @@ public:
     Physics2D& physics() { return *physics_; }
     Platform& platform() { return platform_; }
 
-    // One frame of realSeconds (headless runs pass GameClock::FIXED_STEP).
-    void frame(double realSeconds);
+    // One frame of realSeconds, at most longestStep (headless runs pass GameClock::FIXED_STEP).
+    void frame(double realSeconds, double longestStep = GameClock::MAX_STEP);
     // Whether something on screen moves or changed, so the next frame draws.
     bool isAnimating() const;
-    // Whether sequences or delayed calls wait on the clock, or a component waits for its start():
-    // frames must go on, but a frame that changes nothing on screen draws nothing. When neither
-    // holds the app sleeps until input.
-    bool isWaitingOnTime() const;
+    // Real seconds until a frame has something to do by the clock: 0 while every frame has (a
+    // sequence waiting for a frame or a condition, a scene load under way, a component waiting for
+    // its start(), the ad service counting down), infinity while nothing is timed. A frame that changes
+    // nothing on screen draws nothing; the app sleeps till then.
+    double secondsToNextWork() const;
+    // For a component that counts game time in its update (rather than waiting on the scheduler):
+    // the next frame comes within that many seconds. Asked again each frame while it counts.
+    void wakeWithin(double seconds);
     // Draws now, whether or not anything changed; screenshots draw to the canvas.
     void draw(FrameTarget target = FrameTarget::Screen);
     // Starts decoding, on a worker, the pictures that showing `root` (hidden or not) would draw: its
@@ -96,6 +101,7 @@ private:
     EngineOptions options_;
     Platform platform_;
     GameClock clock_;
+    double wakeAt_ = std::numeric_limits<double>::infinity(); // asked for by wakeWithin this frame
     Scheduler scheduler_{clock_};
     TweenManager tweens_{clock_};
     SceneLoader loader_;

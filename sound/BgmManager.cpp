@@ -106,7 +106,7 @@ void BgmManager::Play(const std::string& name) {
     MusicSource* next = self->SubAudioSource();
     if (!next) return;
     self->CurrentAudioSource = next;
-    next->clip = engine::Engine::current().clips().load(tune->second);
+    next->clip = engine::Engine::current().clips().load(tune->second, engine::ClipDecoding::Streamed);
     const float delay = self->TimeToFade * (1.0f - self->CrossFadeRatio);
     self->fadeInSequence = engine::startSequence(
         *self, self->fadeIn(next, self->TimeToFade, next->source.volume(), self->TargetVolume, delay));

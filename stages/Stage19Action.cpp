@@ -16,7 +16,10 @@ void Stage19Action::update() {
         return;
     }
     TVCount += static_cast<float>(frameSeconds());
-    if (TVCount >= WATCH_SECONDS) runSequence(doAnim8());
+    if (TVCount >= WATCH_SECONDS)
+        runSequence(doAnim8());
+    else
+        engine::Engine::current().wakeWithin(WATCH_SECONDS - TVCount);
 }
 
 // ---- taps ----

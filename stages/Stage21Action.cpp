@@ -31,6 +31,8 @@ void Stage21Action::update() {
         fadeIn(isStartedActiveKey, object_key);
     if (waitScene3Count >= ROPE_AFTER_SECONDS && !hasRope && !isStartedActiveRope)
         fadeIn(isStartedActiveRope, object_rope);
+    for (const float due : {KEY_AFTER_SECONDS, ROPE_AFTER_SECONDS})
+        if (waitScene3Count < due) engine::Engine::current().wakeWithin(due - waitScene3Count);
 }
 
 void Stage21Action::resetWatch() {

@@ -41,8 +41,8 @@ public:
     AudioBackend& operator=(const AudioBackend&) = delete;
     virtual ~AudioBackend() = default;
 
-    // Decodes one file; null when it cannot be read (the clip cache logs that).
-    virtual std::shared_ptr<ClipData> loadClip(const std::filesystem::path& file) = 0;
+    // Reads one file, decoded as asked; null when it cannot be read (the clip cache logs that).
+    virtual std::shared_ptr<ClipData> loadClip(const std::filesystem::path& file, ClipDecoding decoding) = 0;
 
     // Starts clip at volume (0 … 1), once or until stopped, and logs it. An empty clip does nothing.
     // Returns 0 if nothing could start.

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// How a backend keeps a clip: decoded whole (effects, short and often overlapping, start at once)
+// or a little at a time while it plays (tunes, long: only their compressed bytes stay in memory).
+enum class ClipDecoding { Whole, Streamed };
+
 // What a backend decoded from one file. Each backend derives its own, holding its samples.
 struct ClipData {
     virtual ~ClipData() = default;

@@ -22,12 +22,12 @@ std::string normalise(std::string_view assetPath) {
 AudioClipCache::AudioClipCache(AudioBackend& backend, std::filesystem::path assetRoot)
     : backend_(backend), assetRoot_(std::move(assetRoot)) {}
 
-AudioClip AudioClipCache::load(std::string_view assetPath) {
+AudioClip AudioClipCache::load(std::string_view assetPath, ClipDecoding decoding) {
     std::string path = normalise(assetPath);
     if (const auto it = clips_.find(path); it != clips_.end()) return it->second;
     const std::filesystem::path file = assetRoot_ / (path + std::string(EXTENSION));
     AudioClip clip;
-    if (auto data = backend_.loadClip(file)) {
+    if (auto data = backend_.loadClip(file, decoding)) {
         data->assetPath = path;
         clip = AudioClip(std::move(data));
     } else {

@@ -20,8 +20,8 @@ public:
 
     // <assetRoot>/<path>.ogg; the path may already end in ".ogg" and may start with "/".
     // A file that cannot be loaded gives an empty clip and one log line per path.
-    // Loading the same path again returns the same clip.
-    AudioClip load(std::string_view assetPath);
+    // Loading the same path again returns the same clip, kept as its first load asked.
+    AudioClip load(std::string_view assetPath, ClipDecoding decoding = ClipDecoding::Whole);
     // Every .ogg file under <assetRoot>/<folder>, however deep, in order of asset path.
     std::vector<AudioClip> loadFolder(std::string_view folder);
     // The asset paths of those files, none decoded (a tune is decoded when it first plays).

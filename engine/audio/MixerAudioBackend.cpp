@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/audio/OggStream.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -19,11 +22,41 @@ struct MixerClip : ClipData {
     Mix_Chunk* chunk;
 };
 
+// A clip decoded as it plays: only the file's bytes, shared by every play of it.
+struct StreamedClip : ClipData {
+    std::shared_ptr<const OggBytes> bytes;
+};
+
 constexpr int RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+PcmFormat deviceFormat() {
+    PcmFormat device;
+    Uint16 format = 0;
+    Mix_QuerySpec(&device.rate, &format, &device.channels);
+    device.format = format;
+    return device;
+}
+
+// The channel's effect: the carrier's silence replaced by the stream's next samples. It runs on
+// the audio thread; the mixer ends it (and deletes the stream) when the channel stops.
+void streamInto(int, void* samples, int len, void* stream) {
+    static_cast<OggStream*>(stream)->fill(static_cast<Uint8*>(samples), len);
+}
+
+void streamDone(int, void* stream) {
+    delete static_cast<OggStream*>(stream);
+}
+
+std::shared_ptr<const OggBytes> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    return std::make_shared<const OggBytes>(std::istreambuf_iterator<char>(in),
+                                            std::istreambuf_iterator<char>());
 }
 
 } // namespace
@@ -44,16 +77,31 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(Clock now) {
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(now)));
 }
 
-MixerAudioBackend::MixerAudioBackend(Clock now) : AudioBackend(std::move(now)) {}
+MixerAudioBackend::MixerAudioBackend(Clock now)
+    : AudioBackend(std::move(now)),
+      carrierSamples_(static_cast<std::size_t>(BUFFER_FRAMES * std::max(1, deviceFormat().frameBytes())),
+                      deviceFormat().format == AUDIO_U8 ? 0x80 : 0),
+      carrier_(Mix_QuickLoad_RAW(carrierSamples_.data(), static_cast<Uint32>(carrierSamples_.size()))) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    Mix_HaltChannel(-1); // ends the streams too
+    if (carrier_) Mix_FreeChunk(carrier_);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<ClipData> MixerAudioBackend::loadClip(const std::filesystem::path& file) {
+std::shared_ptr<ClipData> MixerAudioBackend::loadClip(const std::filesystem::path& file,
+                                                      ClipDecoding decoding) {
+    if (decoding == ClipDecoding::Streamed) {
+        auto clip = std::make_shared<StreamedClip>();
+        clip->bytes = readFile(file);
+        // opened once here to check the file and read its length; each play opens its own
+        const auto probe = OggStream::open(clip->bytes, deviceFormat(), false);
+        if (!probe) return nullptr;
+        clip->seconds = probe->seconds();
+        return clip;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return nullptr;
     auto clip = std::make_shared<MixerClip>(chunk);
@@ -97,11 +145,34 @@ VoiceId MixerAudioBackend::startVoice(const ClipData& clip, float volume, bool l
     // volume; a play that starts while paused stays silent until the pause is over.
     volumeOn_[channel] = volume;
     Mix_Volume(channel, paused_ ? 0 : mixerVolume(volume));
+    if (dynamic_cast<const StreamedClip*>(&clip)) return startStream(channel, clip, loop);
     if (Mix_PlayChannel(channel, static_cast<const MixerClip&>(clip).chunk, loop ? -1 : 0) < 0) {
         log::warn("cannot play " + clip.assetPath + " (" + Mix_GetError() + ")");
         return 0;
     }
     if (paused_) Mix_Pause(channel);
+    voiceOn_[channel] = ++lastVoice_;
+    return lastVoice_;
+}
+
+VoiceId MixerAudioBackend::startStream(int channel, const ClipData& clip, bool loop) {
+    const PcmFormat device = deviceFormat();
+    auto stream = OggStream::open(static_cast<const StreamedClip&>(clip).bytes, device, loop);
+    // A play of the clip's own length: the carrier repeats until then, or for ever when looped.
+    const double carrierSeconds = static_cast<double>(BUFFER_FRAMES) / device.rate;
+    const int repeats =
+        loop ? -1 : std::max(0, static_cast<int>(std::ceil(clip.seconds / carrierSeconds)) - 1);
+    if (!stream || !carrier_ || Mix_PlayChannel(channel, carrier_, repeats) < 0) {
+        log::warn("cannot play " + clip.assetPath + " (" + Mix_GetError() + ")");
+        return 0;
+    }
+    if (paused_) Mix_Pause(channel);
+    if (!Mix_RegisterEffect(channel, streamInto, streamDone, stream.get())) {
+        log::warn("cannot stream " + clip.assetPath + " (" + Mix_GetError() + ")");
+        Mix_HaltChannel(channel);
+        return 0;
+    }
+    stream.release(); // the mixer's now: streamDone deletes it when the channel stops
     voiceOn_[channel] = ++lastVoice_;
     return lastVoice_;
 }

@@ -1,10 +1,15 @@
-// The backend that plays through SDL_mixer. Every clip is decoded whole and played on a mixer channel,
-// music too: the mixer's single music stream could not cross-fade two tunes.
+// The backend that plays through SDL_mixer, every clip on a mixer channel, music too: the mixer's
+// single music stream could not cross-fade two tunes. Effects are decoded whole; a streamed clip
+// plays a silent looping carrier on its channel, overwritten by its decoder as the device asks
+// (so the channel's volume, pause and halt work on it as on any other).
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
 
+#include <SDL_mixer.h>
+
 #include <array>
+#include <vector>
 
 namespace engine {
 
@@ -19,7 +24,7 @@ public:
     static std::unique_ptr<MixerAudioBackend> open(Clock now);
     ~MixerAudioBackend() override;
 
-    std::shared_ptr<ClipData> loadClip(const std::filesystem::path& file) override;
+    std::shared_ptr<ClipData> loadClip(const std::filesystem::path& file, ClipDecoding decoding) override;
 
     bool isPlaying(VoiceId voice) const override;
     void setVolume(VoiceId voice, float volume) override;
@@ -38,10 +43,14 @@ private:
     int freeChannel(bool loop) const;
     void applyVolume(int channel) const;
 
+    VoiceId startStream(int channel, const ClipData& clip, bool loop);
+
     std::array<VoiceId, CHANNELS> voiceOn_{};
     std::array<float, CHANNELS> volumeOn_{};
     VoiceId lastVoice_ = 0;
     bool paused_ = false;
+    std::vector<Uint8> carrierSamples_; // silence, as long as one device buffer
+    Mix_Chunk* carrier_ = nullptr;
 };
 
 } // namespace engine

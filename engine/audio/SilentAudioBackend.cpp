@@ -58,7 +58,7 @@ double oggVorbisSeconds(const std::filesystem::path& file) {
 
 SilentAudioBackend::SilentAudioBackend(Clock now) : AudioBackend(std::move(now)) {}
 
-std::shared_ptr<ClipData> SilentAudioBackend::loadClip(const std::filesystem::path& file) {
+std::shared_ptr<ClipData> SilentAudioBackend::loadClip(const std::filesystem::path& file, ClipDecoding) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     auto clip = std::make_shared<ClipData>();

@@ -15,7 +15,7 @@ public:
     explicit SilentAudioBackend(Clock now);
 
     // Any existing file loads; its length comes from the Ogg headers (0, finishing at once, if unreadable).
-    std::shared_ptr<ClipData> loadClip(const std::filesystem::path& file) override;
+    std::shared_ptr<ClipData> loadClip(const std::filesystem::path& file, ClipDecoding decoding) override;
 
     bool isPlaying(VoiceId voice) const override;
     void setVolume(VoiceId voice, float volume) override;

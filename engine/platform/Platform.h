@@ -91,6 +91,8 @@ public:
     virtual bool isShowing(AdKind kind) const = 0;
     // Steps loading and countdowns; once a frame with the frame's real duration.
     virtual void update(double seconds) = 0;
+    // Whether update() has a countdown on screen or events to deliver, so frames must go on.
+    virtual bool isCountingDown() const { return false; }
 };
 
 // The services of one run. Every pointer is set by the app before the game starts.

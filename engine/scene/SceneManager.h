@@ -95,6 +95,8 @@ public:
     bool isStartDue() const { return startDue_; }
     void flushDestroyed();   // deferred destruction, last in the frame's logic
     void applyPendingLoads();
+    // A load waits to be built or activated: the frames must go on.
+    bool hasPendingLoads() const { return !pendingLoad_.empty() || !asyncLoads_.empty(); }
 
     // used by GameObject
     void keepAcrossLoads(GameObject& root);

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void GameClock::advance(double realSeconds) {
+void GameClock::advance(double realSeconds, double longestStep) {
     // Written so that a NaN step counts as no time rather than poisoning the clock.
-    unscaledDeltaTime_ = realSeconds > 0.0 ? std::min(realSeconds, MAX_STEP) : 0.0;
+    unscaledDeltaTime_ = realSeconds > 0.0 ? std::min(realSeconds, longestStep) : 0.0;
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     unscaledTime_ += unscaledDeltaTime_;
     time_ += deltaTime_;

@@ -17,8 +17,9 @@ public:
     // always ends on frame 60.
     static constexpr double DUE_TOLERANCE = 1e-6;
 
-    // Starts a new frame that lasted realSeconds (limited to 0 … MAX_STEP).
-    void advance(double realSeconds);
+    // Starts a new frame that lasted realSeconds (limited to 0 … longestStep). The frame after a
+    // sleep that nothing was timed across may take the whole sleep.
+    void advance(double realSeconds, double longestStep = MAX_STEP);
 
     double time() const { return time_; }
     double deltaTime() const { return deltaTime_; }

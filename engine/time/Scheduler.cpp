@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -70,6 +71,16 @@ std::size_t Scheduler::runningCount() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
         return !entry.ended && !entry.owner.expired();
     }));
+}
+
+double Scheduler::nextDueTime() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries_) {
+        if (entry.ended || entry.owner.expired()) continue;
+        const SequenceWait& wait = entry.root.promise().wait;
+        due = std::min(due, wait.kind == SequenceWait::Kind::Seconds ? wait.dueTime : clock_.time());
+    }
+    return due;
 }
 
 void Scheduler::runPhase(Phase phase) {

@@ -68,6 +68,9 @@ public:
 
     // Sequences and delayed calls still running; the frame loop draws while there are any.
     std::size_t runningCount() const;
+    // The game time at which the next one is due: now while any waits for a frame, the end of
+    // frame or a condition; infinity while none runs.
+    double nextDueTime() const;
 
 private:
     friend class SequenceHandle;

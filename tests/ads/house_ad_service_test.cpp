@@ -112,8 +112,10 @@ TEST(HouseAds, AnInterstitialReportsLikeAMediationServiceAndClosesOnlyAfterItsCo
     World world;
     world.loadAndWait(AdKind::Interstitial);
     world.takeEvents();
+    EXPECT_GT(world.engine->secondsToNextWork(), 0.0); // a still screen may sleep
     world.ads.show(AdKind::Interstitial, "unit");
     EXPECT_TRUE(world.ads.isShowing(AdKind::Interstitial));
+    EXPECT_EQ(world.engine->secondsToNextWork(), 0.0);     // its countdown needs every frame
     EXPECT_FALSE(world.ads.isReady(AdKind::Interstitial)); // used up
     world.advance(0.1);
     EXPECT_EQ(world.takeEvents(),
@@ -137,6 +139,7 @@ TEST(HouseAds, AnInterstitialReportsLikeAMediationServiceAndClosesOnlyAfterItsCo
     world.button(AdKind::Interstitial, "Close")->tap();
     world.advance(0.1);
     EXPECT_FALSE(world.ads.isShowing(AdKind::Interstitial));
+    EXPECT_GT(world.engine->secondsToNextWork(), 0.0);
     EXPECT_EQ(world.takeEvents(), (std::vector<std::string>{"clicked interstitial", "hidden interstitial"}));
     EXPECT_EQ(world.platform.openedUrls, (std::vector<std::string>{"https://store.test/app1"}));
 }

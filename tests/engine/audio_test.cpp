@@ -1,15 +1,22 @@
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/OggStream.h"
 #include "engine/audio/SilentAudioBackend.h"
+
+#include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -37,17 +44,23 @@ public:
 private:
     AudioAssets() {
         if (std::system("command -v sox >/dev/null 2>&1") != 0) return;
-        const std::vector<std::pair<std::string, double>> clips = {{DOOR, 0.2},
-                                                                   {BELL, 0.2},
-                                                                   {"Sound/SE/long", 2.0},
-                                                                   {"Audio/BGM/a_title", 0.3},
-                                                                   {"Audio/BGM/deep/b_stage", 0.3}};
+        // the long one is noise, which takes many Ogg pages, so that a cut through it keeps some
+        struct Clip {
+            std::string path;
+            double seconds;
+            const char* sound;
+        };
+        const std::vector<Clip> clips = {{DOOR, 0.2, "sine 440"},
+                                         {BELL, 0.2, "sine 440"},
+                                         {"Sound/SE/long", 2.0, "pinknoise"},
+                                         {"Audio/BGM/a_title", 0.3, "sine 440"},
+                                         {"Audio/BGM/deep/b_stage", 0.3, "sine 440"}};
         made_ = true;
-        for (const auto& [path, seconds] : clips) {
+        for (const auto& [path, seconds, sound] : clips) {
             const fs::path file = root() / (path + ".ogg");
             fs::create_directories(file.parent_path());
             const std::string command = "sox -n -r 44100 -c 1 '" + file.string() + "' synth " +
-                                        std::to_string(seconds) + " sine 440 2>/dev/null";
+                                        std::to_string(seconds) + " " + sound + " 2>/dev/null";
             made_ = made_ && std::system(command.c_str()) == 0;
         }
         std::ofstream(root() / "Audio/BGM/readme.txt") << "not a clip";
@@ -283,6 +296,92 @@ TEST_F(AudioMixer, EffectsNeverTakeTheMusicsChannels) {
         EXPECT_TRUE(musicA.isPlaying());
         EXPECT_TRUE(musicB.isPlaying());
         EXPECT_TRUE(effects.isPlaying());
+    }
+}
+
+// A streamed play gives the samples a whole decode gives, in the device's format, looped without a
+// seam or ended in silence; broken files give no stream or silence, never a hang.
+class AudioStream : public AudioMixer {
+protected:
+    static std::shared_ptr<const engine::OggBytes> bytesOf(const std::string& path) {
+        std::ifstream in(AudioAssets::root() / (path + ".ogg"), std::ios::binary);
+        return std::make_shared<const engine::OggBytes>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
+    }
+    static std::vector<std::uint8_t> streamed(std::shared_ptr<const engine::OggBytes> bytes, bool loop,
+                                              std::size_t length) {
+        auto stream = engine::OggStream::open(std::move(bytes), DEVICE, loop);
+        if (!stream) return {};
+        std::vector<std::uint8_t> out(length, 0xAA);
+        // in device-sized pieces, as the mixer asks
+        for (std::size_t at = 0; at < length; at += PIECE)
+            stream->fill(out.data() + at, static_cast<int>(std::min(PIECE, length - at)));
+        return out;
+    }
+    static constexpr engine::PcmFormat DEVICE{44100, AUDIO_S16SYS, 2};
+    static constexpr std::size_t PIECE = 4096;
+};
+
+TEST_F(AudioStream, GivesTheWholeDecodesSamplesLoopedOrEndedInSilence) {
+    auto mixer = engine::MixerAudioBackend::open(clock);
+    ASSERT_NE(mixer, nullptr);
+    Mix_Chunk* whole = Mix_LoadWAV((AudioAssets::root() / "Audio/BGM/a_title.ogg").c_str());
+    ASSERT_NE(whole, nullptr);
+    const std::vector<std::uint8_t> decoded(whole->abuf, whole->abuf + whole->alen);
+    Mix_FreeChunk(whole);
+
+    const auto looped = streamed(bytesOf("Audio/BGM/a_title"), true, 2 * decoded.size() + 1000);
+    const auto once = streamed(bytesOf("Audio/BGM/a_title"), false, decoded.size() + 1000);
+    EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), once.begin()));
+    EXPECT_TRUE(std::all_of(once.begin() + static_cast<long>(decoded.size()), once.end(),
+                            [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), looped.begin()));
+    EXPECT_TRUE(
+        std::equal(decoded.begin(), decoded.end(), looped.begin() + static_cast<long>(decoded.size())));
+}
+
+TEST_F(AudioStream, BrokenFilesGiveNoStreamOrSilence) {
+    const auto good = bytesOf("Sound/SE/long");
+    EXPECT_EQ(engine::OggStream::open(nullptr, DEVICE, true), nullptr);
+    EXPECT_EQ(engine::OggStream::open(std::make_shared<const engine::OggBytes>(), DEVICE, true), nullptr);
+    EXPECT_EQ(engine::OggStream::open(std::make_shared<const engine::OggBytes>(100, 7), DEVICE, true),
+              nullptr);
+    EXPECT_EQ(engine::OggStream::open(good, {44100, AUDIO_S16SYS, 0}, true), nullptr);
+    // cut after the headers and a little audio: what decodes plays, then it loops or falls silent
+    for (const bool loop : {false, true}) {
+        const auto cut = std::make_shared<const engine::OggBytes>(
+            good->begin(), good->begin() + static_cast<long>(good->size() * 3 / 4));
+        const auto out = streamed(cut, loop, 4 * PIECE * 16);
+        ASSERT_FALSE(out.empty()) << loop;
+        EXPECT_FALSE(std::all_of(out.begin(), out.end(), [](std::uint8_t b) { return b == 0; })) << loop;
+        EXPECT_EQ(out.back() == 0, !loop) << loop;
+    }
+}
+
+TEST_F(AudioStream, StreamedClipPlaysOnTheMixerAsADecodedOne) {
+    auto mixer = engine::MixerAudioBackend::open(clock);
+    ASSERT_NE(mixer, nullptr);
+    {
+        AudioClipCache clips(*mixer, AudioAssets::root());
+        const AudioClip tune = clips.load("Audio/BGM/a_title", engine::ClipDecoding::Streamed);
+        const AudioClip effect = clips.load(DOOR, engine::ClipDecoding::Streamed);
+        ASSERT_FALSE(tune.empty());
+        EXPECT_NEAR(tune.seconds(), 0.3, 0.001);
+        mixer->pauseAll();
+        AudioSource music(*mixer);
+        music.setLoop(true);
+        music.play(tune);
+        music.play(tune); // a new loop of the source takes the old one's place
+        AudioSource once(*mixer);
+        once.play(effect);
+        mixer->resumeAll();
+        // the one-shot ends soon after its 0.2 s; the loop plays on
+        for (int i = 0; i < 300 && once.isPlaying(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(once.isPlaying());
+        EXPECT_TRUE(music.isPlaying());
+        music.stop();
+        EXPECT_FALSE(music.isPlaying());
     }
 }
 

@@ -296,15 +296,18 @@ TEST_F(SceneFixture, AFailedLoadKeepsTheActiveSceneAndTellsTheGameWhichAndWhy) {
 TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForActivation) {
     ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
     scenes.find("A")->markSurviveSceneLoads();
+    EXPECT_FALSE(scenes.hasPendingLoads());
     auto load = scenes.loadSceneAsync("bindings");
     load->allowSceneActivation = false;
     frame();
     frame();
     EXPECT_FALSE(load->isDone());
+    EXPECT_TRUE(scenes.hasPendingLoads()) << "a load waiting to be let in keeps the frames going";
     EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
     load->allowSceneActivation = true;
     frame();
     EXPECT_TRUE(load->isDone());
+    EXPECT_FALSE(scenes.hasPendingLoads());
     EXPECT_EQ(scenes.activeSceneName(), "bindings");
     EXPECT_NE(scenes.find("A"), nullptr);
     EXPECT_NE(scenes.find("B"), nullptr);

@@ -73,13 +73,40 @@ TEST(TimeClock, ScalesGameTimeAndCapsLongFrames) {
     EXPECT_DOUBLE_EQ(clock.unscaledDeltaTime(), 0.02);
     clock.advance(3.0); // a stall counts as one capped frame
     EXPECT_DOUBLE_EQ(clock.unscaledDeltaTime(), GameClock::MAX_STEP);
+    clock.advance(3.0, 1.1); // after a still screen's sleep, up to what it slept
+    EXPECT_DOUBLE_EQ(clock.unscaledDeltaTime(), 1.1);
     clock.advance(-1.0);
     clock.advance(std::numeric_limits<double>::quiet_NaN());
     clock.setTimeScale(-2.0);
     clock.advance(0.05);
-    EXPECT_DOUBLE_EQ(clock.time(), 0.01 + 0.05);
-    EXPECT_DOUBLE_EQ(clock.unscaledTime(), 0.02 + 0.1 + 0.05);
-    EXPECT_EQ(clock.frameCount(), 5u);
+    EXPECT_DOUBLE_EQ(clock.time(), 0.01 + 0.55 + 0.05);
+    EXPECT_DOUBLE_EQ(clock.unscaledTime(), 0.02 + 0.1 + 1.1 + 0.05);
+    EXPECT_EQ(clock.frameCount(), 6u);
+}
+
+// What a still screen may sleep until: the earliest timed wait, now for one that needs frames.
+TEST_F(TimeTest, NextDueTimeIsTheEarliestWaitOrNowForAFrameWait) {
+    const auto waitFor = [](double seconds) -> Sequence { co_await wait(seconds); };
+    const auto waitFrames = []() -> Sequence {
+        for (;;)
+            co_await nextFrame();
+    };
+    EXPECT_EQ(scheduler.nextDueTime(), std::numeric_limits<double>::infinity());
+    frame();
+    SequenceHandle later = scheduler.start(owner, waitFor(3.0));
+    scheduler.start(owner, waitFor(1.5));
+    EXPECT_DOUBLE_EQ(scheduler.nextDueTime(), clock.time() + 1.5);
+    SequenceHandle frames = scheduler.start(owner, waitFrames());
+    EXPECT_DOUBLE_EQ(scheduler.nextDueTime(), clock.time());
+    frames.stop();
+    this->frames(100); // the 1.5 s wait is over; the 3 s one is left
+    EXPECT_DOUBLE_EQ(scheduler.nextDueTime(), GameClock::FIXED_STEP + 3.0);
+    Lifetime gone = makeLifetime();
+    scheduler.start(gone, waitFor(0.5));
+    gone.reset(); // an ended owner's wait is due never
+    EXPECT_DOUBLE_EQ(scheduler.nextDueTime(), GameClock::FIXED_STEP + 3.0);
+    later.stop();
+    EXPECT_EQ(scheduler.nextDueTime(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(TimeTest, WaitsCountScaledGameTimeFromTheFrameTheyStartOn) {

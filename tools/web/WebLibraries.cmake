@@ -30,6 +30,11 @@ foreach(library SDL2_ttf harfbuzz freetype SDL2_mixer SDL2_image png16 z SDL2)
   target_link_libraries(PkgConfig::SDL2 INTERFACE ${cc_web_prefix}/lib/lib${library}.a)
 endforeach()
 
+add_library(PkgConfig::VORBISFILE INTERFACE IMPORTED)
+foreach(library vorbisfile vorbis ogg)
+  target_link_libraries(PkgConfig::VORBISFILE INTERFACE ${cc_web_prefix}/lib/lib${library}.a)
+endforeach()
+
 # C++ exceptions are caught in the game (scene and map loading), so they must be on everywhere.
 add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
 add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)

@@ -19,13 +19,16 @@ print_only=false
 command -v emcc >/dev/null || { echo "build-deps: emcc is missing (tools/install-deps.sh --web)" >&2; exit 1; }
 
 # Source package, and the installed package whose version the desktop build uses (the same
-# library versions on both builds). Ogg is decoded by the mixer's own stb_vorbis, PNG by libpng
-# (which also writes the screenshots), text shaped by HarfBuzz as on the desktop.
+# library versions on both builds). Effects are decoded by the mixer's own stb_vorbis, tunes
+# streamed by libvorbisfile as on the desktop, PNG by libpng (which also writes the screenshots),
+# text shaped by HarfBuzz as on the desktop.
 packages=(
   zlib:zlib1g
   libpng1.6:libpng16-16
   freetype:libfreetype6
   harfbuzz:libharfbuzz0b
+  libogg:libogg0
+  libvorbis:libvorbis0a
   libsdl2:libsdl2-2.0-0
   libsdl2-image:libsdl2-image-2.0-0
   libsdl2-mixer:libsdl2-mixer-2.0-0
@@ -138,6 +141,14 @@ for file in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback 
 done
 emar rcs "$prefix/lib/libz.a" "$zlib"/*.o
 cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+# libogg's type-size checks read the test programs they compile, which emcc does not leave in the
+# form they expect: WebAssembly's sizes are given instead.
+ogg_sizes=()
+for entry in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+  ogg_sizes+=("-DHAVE_${entry%%:*}_SIZE=TRUE" "-D${entry%%:*}_SIZE=${entry#*:}")
+done
+build libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF "${ogg_sizes[@]}"
+build libvorbis
 build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
 # FreeType's own copy of zlib would clash with the one above: it takes that one instead.
 build freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON \
