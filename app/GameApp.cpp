@@ -119,18 +119,20 @@ void GameApp::waitForWork() {
                             : static_cast<int>(std::clamp(std::ceil(due * 1000.0), 1.0,
                                                           static_cast<double>(IDLE_WAKE_MILLISECONDS)));
     SDL_WaitEventTimeout(nullptr, timeout);
+    const auto began = std::chrono::steady_clock::now();
     // Nothing was timed across the sleep, so one frame takes all of it (game time keeps up with
     // real time: cool-downs), before the input it woke for: what the input starts, starts now.
     const Uint64 now = SDL_GetTicks64();
     const double slept = static_cast<double>(now - lastTicks_) / 1000.0;
     if (slept <= engine::GameClock::MAX_STEP) return;
     engine_->frame(slept, timeout / 1000.0 + engine::GameClock::MAX_STEP);
-    logDrawnFrame();
+    logFrame(began);
     lastTicks_ = now;
 }
 
 bool GameApp::frame() {
     if (!running_) return false;
+    const auto began = std::chrono::steady_clock::now();
     if (!options_.headless) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
@@ -140,7 +142,7 @@ bool GameApp::frame() {
     const double step = options_.headless ? engine::GameClock::FIXED_STEP : (now - lastTicks_) / 1000.0;
     lastTicks_ = now;
     engine_->frame(step);
-    logDrawnFrame();
+    logFrame(began);
     if (engine_->clock().time() + engine::GameClock::DUE_TOLERANCE >= options_.screenshotAt &&
         (options_.screenshot || options_.headless)) {
         if (options_.screenshot) {
@@ -153,11 +155,15 @@ bool GameApp::frame() {
     return running_;
 }
 
-void GameApp::logDrawnFrame() {
-    if (!frameLog_.is_open() || engine_->drawCount() == loggedDraws_) return;
+void GameApp::logFrame(std::chrono::steady_clock::time_point began) {
+    if (!frameLog_.is_open()) return;
+    const bool drew = engine_->drawCount() != loggedDraws_;
     loggedDraws_ = engine_->drawCount();
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    frameLog_ << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << '\n';
+    const auto micros = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+    };
+    frameLog_ << micros(std::chrono::steady_clock::now()) << ' ' << micros(began) << ' ' << (drew ? 1 : 0)
+              << '\n';
 }
 
 void GameApp::handle(const SDL_Event& event) {

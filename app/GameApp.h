@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -32,7 +33,8 @@ public:
 private:
     void handle(const SDL_Event& event);
     void pointer(const SDL_Event& event);
-    void logDrawnFrame();
+    // One line per frame: when it ended and began, and whether it drew.
+    void logFrame(std::chrono::steady_clock::time_point began);
 
     AppOptions options_;
     engine::WebShare share_;

@@ -56,8 +56,9 @@ std::string usage() {
            "                          print the seed and a playscript that replays it, exit code 1\n"
            "  --seed S                the monkey's seed, a whole number (default 1)\n"
            "  --fullscreen            start in fullscreen (F11 toggles it)\n"
-           "  --frame-log FILE        write the time of every drawn frame to FILE (microseconds of the\n"
-           "                          system's monotonic clock), for bench/compare.sh\n"
+           "  --frame-log FILE        write a line for every frame to FILE: when it ended and when it\n"
+           "                          began (microseconds of the system's monotonic clock) and whether\n"
+           "                          it drew (1 or 0), for bench/compare.sh\n"
            "  --quiet                 switch the log's chatter off (warnings and errors still show)\n"
            "  --help                  show this help\n"
            "  --version               print the version\n";

@@ -21,7 +21,7 @@ struct AppOptions {
     std::optional<std::string> scene;          // start straight in this scene
     std::optional<std::int64_t> monkeyInputs;  // run the monkey with this many inputs
     std::uint32_t monkeySeed = 1;
-    std::optional<std::filesystem::path> frameLog; // one line per drawn frame, for the benchmarks
+    std::optional<std::filesystem::path> frameLog; // one line per frame, for the benchmarks
     bool fullscreen = false;
     bool quietLog = false;
     bool showHelp = false;

@@ -64,6 +64,12 @@ std::string ScreenFader::titleOf(int stage, TextLang lang) {
 
 void ScreenFader::StartFade(int stage) {
     if (auto* ads = AdManager::Instance()) ads->SendPlayLog(AdManager::PLAY_START);
+    // The stage is built, and its pictures decoded, while the title fades in; it opens when the
+    // fade ends, as it would have loaded then.
+    stageLoad = engine::Engine::current().scenes().loadSceneAsync(sceneOfStage(stage));
+    stageLoad->allowSceneActivation = false;
+    findTitle();
+    if (engine::GameObject* title = screen.get()) engine::Engine::current().prefetchPictures(*title);
     engine::startSequence(*this, fadeInTitle(stage));
 }
 
@@ -73,6 +79,7 @@ void ScreenFader::hideTitle() {
 
 engine::Sequence ScreenFader::fadeInTitle(int stage) {
     co_await engine::wait(TITLE_DELAY);
+    if (stageLoad->failed()) co_return; // the game has gone on without it: no title for it
     findTitle();
     if (engine::Text* label = stageText.get()) {
         label->setText(titleOf(stage, LocalizeUtil::textLang()));
@@ -92,7 +99,7 @@ engine::Sequence ScreenFader::fadeInTitle(int stage) {
         [group](float value) {
             if (group) group->setAlpha(std::min(value, 1.0f));
         },
-        [stage] { engine::Engine::current().scenes().loadScene(sceneOfStage(stage)); });
+        [load = stageLoad] { load->allowSceneActivation = true; });
 }
 
 ENGINE_REGISTER_COMPONENT(ScreenFader)

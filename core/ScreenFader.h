@@ -2,11 +2,13 @@
 // battle cry) fades in, then the stage scene loads.
 #pragma once
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SingletonComponent.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Text.h"
 #include "text/LangTexts.h"
 
+#include <memory>
 #include <string>
 
 class ScreenFader : public engine::SingletonComponent<ScreenFader> {
@@ -14,6 +16,7 @@ class ScreenFader : public engine::SingletonComponent<ScreenFader> {
 public:
     engine::ObjectHandle screen;                     // the title screen, with a CanvasGroup; tag "PreLoad"
     engine::ComponentHandle<engine::Text> stageText; // the title's label, inside `screen`
+    std::shared_ptr<engine::AsyncSceneLoad> stageLoad; // the stage, built while the title fades in
 
     static void describe(engine::TypeBuilder<ScreenFader>& t) {
         t.field("screen", &ScreenFader::screen).field("stageText", &ScreenFader::stageText);

@@ -59,12 +59,19 @@ Engine::Engine(EngineOptions options, Platform platform)
     };
 
     scenes_ = std::make_unique<SceneManager>([this](const std::string& name) { return loader_.build(name); });
+    scenes_->onSceneBuilt = [this](Scene& built) {
+        // What the scene shows from its first frame is decoded on the worker while it waits for
+        // activation and wakes; hidden objects' pictures wait until they are shown.
+        for (const auto& root : built.roots())
+            if (root->activeSelf()) prefetchPictures(*root);
+    };
     scenes_->onSceneChanged = [this](const std::string& oldScene, const std::string& newScene) {
         // Pictures are grouped by the scene that loaded them and the old scene's go with it, but
         // those of objects that survive the load stay (the splash, still on screen over the title,
         // is not decoded a second time).
         TextureCache& textures = renderer_->textures();
         textures.beginGroup(newScene);
+        prefetchedForActivation_ = textures.prefetchMark();
         if (oldScene.empty() || oldScene == newScene) return;
         scenes_->persistentScene().visit([&](GameObject& object) {
             if (const Image* image = object.getComponent<Image>(); image && !image->getSprite().empty())
@@ -118,7 +125,9 @@ bool Engine::isAnimating() const {
 }
 
 double Engine::secondsToNextWork() const {
-    if (scenes_->hasPendingLoads() || (platform_.ads && platform_.ads->isCountingDown())) return 0.0;
+    if (scenes_->hasPendingLoads() || scenes_->isStartDue() ||
+        (platform_.ads && platform_.ads->isCountingDown()))
+        return 0.0;
     const double gameSeconds = std::max(0.0, std::min(scheduler_.nextDueTime(), wakeAt_) - clock_.time());
     if (gameSeconds == 0.0) return 0.0;
     // game time stands still at a zero scale: nothing falls due until input changes that
@@ -136,6 +145,18 @@ void Engine::draw(FrameTarget target) {
     drawScenes(*renderer_, *scenes_);
     renderer_->endFrame();
     ++drawCount_;
+    // What was decoded for the new scene and its first frame did not draw is not kept; what its
+    // components asked for as they woke is for their first moments, and kept.
+    if (prefetchedForActivation_) renderer_->textures().dropPrefetched(*prefetchedForActivation_);
+    prefetchedForActivation_.reset();
+}
+
+void Engine::prefetchPictures(const GameObject& root) {
+    if (!options_.drawFrames || root.isDestroyed()) return;
+    if (const Image* image = root.getComponent<Image>(); image && !image->getSprite().empty())
+        renderer_->textures().prefetch(image->getSprite().path);
+    for (const auto& child : root.children())
+        if (child->activeSelf()) prefetchPictures(*child);
 }
 
 void Engine::setPaused(bool paused) {

@@ -77,15 +77,18 @@ public:
     // Whether something on screen moves or changed, so the next frame draws.
     bool isAnimating() const;
     // Real seconds until a frame has something to do by the clock: 0 while every frame has (a
-    // sequence waiting for a frame or a condition, a scene load under way, the ad service counting
-    // down), infinity while nothing is timed. A frame that changes nothing on screen draws nothing; the app
-    // sleeps till then.
+    // sequence waiting for a frame or a condition, a scene load under way, a component waiting for
+    // its start(), the ad service counting down), infinity while nothing is timed. A frame that changes
+    // nothing on screen draws nothing; the app sleeps till then.
     double secondsToNextWork() const;
     // For a component that counts game time in its update (rather than waiting on the scheduler):
     // the next frame comes within that many seconds. Asked again each frame while it counts.
     void wakeWithin(double seconds);
     // Draws now, whether or not anything changed; screenshots draw to the canvas.
     void draw(FrameTarget target = FrameTarget::Screen);
+    // Starts decoding, on a worker, the pictures that showing `root` (hidden or not) would draw: its
+    // own and its shown descendants'. Their first draw then only uploads them.
+    void prefetchPictures(const GameObject& root);
     // Frames drawn since the engine started.
     std::uint64_t drawCount() const { return drawCount_; }
 
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<Physics2D> physics_;
     bool paused_ = false;
+    std::optional<std::uint64_t> prefetchedForActivation_; // dropped after the first draw
     std::uint64_t drawCount_ = 0;
 };
 

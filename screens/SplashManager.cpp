@@ -46,6 +46,12 @@ void SplashManager::hide() {
 
 engine::Sequence SplashManager::endFade() {
     isShowedSplash = true;
+    // What the splash hides has not been drawn yet: its pictures are decoded during the delay,
+    // so the frame that uncovers it only uploads them.
+    engine::Engine& engine = engine::Engine::current();
+    if (engine::Scene* under = engine.scenes().activeScene())
+        for (const auto& root : under->roots())
+            if (root->activeSelf()) engine.prefetchPictures(*root);
     co_await engine::wait(HIDE_DELAY);
     hide();
 }

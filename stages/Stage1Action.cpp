@@ -8,6 +8,7 @@ void Stage1Action::awake() {
     door->setAsLastSibling();
     hideItemPop();
     key->hide();
+    if (store().getInt(Const::KEY_SHOW_HOWTO, 0) == 0) prepareHowTo();
 }
 
 void Stage1Action::start() {

@@ -23,6 +23,11 @@ engine::GameObject* taggedManager() {
     return scenes ? scenes->findWithTag(StageAction::MANAGER) : nullptr;
 }
 
+MenuManager* stageMenu() {
+    engine::GameObject* button = engine::Engine::current().scenes().find(MenuManager::MENU_BUTTON);
+    return button ? button->getComponent<MenuManager>() : nullptr;
+}
+
 } // namespace
 
 bool approximately(float a, float b) {
@@ -79,8 +84,13 @@ void StageAction::ensureStageManager() {
 }
 
 void StageAction::openHowTo() {
-    if (engine::GameObject* button = engine::Engine::current().scenes().find(MenuManager::MENU_BUTTON))
-        if (auto* menu = button->getComponent<MenuManager>()) menu->onTapHowTo();
+    if (auto* menu = stageMenu()) menu->onTapHowTo();
+}
+
+void StageAction::prepareHowTo() {
+    if (auto* menu = stageMenu())
+        if (engine::GameObject* panel = menu->howtoPanel.get())
+            engine::Engine::current().prefetchPictures(*panel);
 }
 
 // ---- the tap blocker ----

@@ -79,6 +79,8 @@ protected:
     static void ensureStageManager();
     // The in-stage menu's how-to, as its button opens it.
     static void openHowTo();
+    // Gets the how-to's pictures decoded while the scene wakes, for a start() that opens it.
+    static void prepareHowTo();
 
     // ---- the tap blocker ----
     void showBlocker();

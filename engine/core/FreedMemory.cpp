@@ -17,6 +17,9 @@ void keepLargeBlocksApart() {
     // send every later picture into the heap).
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK_BYTES);
+    // One arena for every thread: the picture prefetcher's worker allocates what the main thread
+    // frees, and an arena of its own would keep that memory (about 20 MiB over a few scenes).
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void returnFreedMemory() {

@@ -32,15 +32,15 @@ Texture TextureCache::load(std::string_view assetPath) {
             entry.held = Texture(std::move(picture), entry.width, entry.height, entry.opaque);
         } else {
             const std::filesystem::path file = assetRoot_ / path;
-            DecodedPicture decoded = decodePicture(file, decodeScale_);
-            // uploaded from the one decoded copy, which goes right after
+            std::optional<DecodedPicture> decoded = prefetcher_.take(path, decodeScale_);
+            if (!decoded) decoded = decodePicture(file, decodeScale_);
             Texture texture =
-                decoded.pixels ? renderer_.createTexture(*decoded.pixels, decoded.ownSize) : Texture{};
+                decoded->pixels ? renderer_.createTexture(*decoded->pixels, decoded->ownSize) : Texture{};
             if (texture.empty()) {
                 entries_.erase(path);
                 missing_.insert(path);
-                log::warn("picture not loaded: " + file.string() + " (" +
-                          (decoded.error.empty() ? "no texture" : decoded.error) + ")");
+                const std::string reason = decoded->error.empty() ? "no texture" : decoded->error;
+                log::warn("picture not loaded: " + file.string() + " (" + reason + ")");
                 return {};
             }
             entry.held = std::move(texture);
@@ -59,12 +59,24 @@ void TextureCache::keep(std::string_view assetPath) {
         it->second.groups.insert(group_);
 }
 
+void TextureCache::prefetch(std::string_view assetPath) {
+    const std::string path = normalise(assetPath);
+    if (missing_.contains(path)) return;
+    if (const auto it = entries_.find(path); it != entries_.end() && !it->second.picture.expired()) return;
+    prefetcher_.request(path, assetRoot_ / path, decodeScale_);
+}
+
+void TextureCache::dropPrefetched(std::uint64_t mark) {
+    prefetcher_.clear(mark);
+}
+
 void TextureCache::setScale(float scale) {
     float step = 1;
     for (const float s : {0.75f, 0.5f, 0.25f})
         if (scale <= s) step = s;
     if (step == decodeScale_) return;
     decodeScale_ = step;
+    prefetcher_.clear();
     for (auto& [path, entry] : entries_) {
         entry.held = {};
         entry.picture.reset();

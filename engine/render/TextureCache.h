@@ -1,6 +1,7 @@
 // Pictures loaded by asset path, shared, and kept for as long as the scenes that loaded them.
 #pragma once
 
+#include "engine/render/PicturePrefetcher.h"
 #include "engine/render/Texture.h"
 
 #include <filesystem>
@@ -28,6 +29,13 @@ public:
 
     // A picture already loaded joins the current group too; one not loaded stays unloaded.
     void keep(std::string_view assetPath);
+
+    // Starts decoding a picture that is not loaded on a worker, so that its load() only uploads it.
+    void prefetch(std::string_view assetPath);
+    // Lets go of the pictures decoded ahead that no load() took (those a scene did not draw), of
+    // those asked for before `mark` (prefetchMark()'s answer then; all by default).
+    void dropPrefetched(std::uint64_t mark = UINT64_MAX);
+    std::uint64_t prefetchMark() const { return prefetcher_.mark(); }
 
     // Pictures loaded from now on belong to `name` (the scene being loaded) as well.
     void beginGroup(std::string name);
@@ -62,6 +70,7 @@ private:
     float decodeScale_ = 1;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> missing_;
+    PicturePrefetcher prefetcher_;
 };
 
 } // namespace engine

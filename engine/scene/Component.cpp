@@ -2,6 +2,7 @@
 
 #include "engine/core/Redraw.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -16,12 +17,18 @@ void Component::setEnabled(bool enabled) {
     requestRedraw();
     if (!owner_ || !owner_->isLive() || !awoken_) return;
     if (enabled && owner_->activeInHierarchy() && !enabledCalled_) {
-        enabledCalled_ = true;
-        onEnable();
+        enableNow();
     } else if (!enabled && wasLive) {
         enabledCalled_ = false;
         onDisable();
     }
+}
+
+void Component::enableNow() {
+    enabledCalled_ = true;
+    if (!started_)
+        if (SceneManager* scenes = SceneManager::current()) scenes->noteStartDue();
+    onEnable();
 }
 
 void Component::markDirty() const { requestRedraw(); }

@@ -72,6 +72,9 @@ protected:
 private:
     friend class GameObject;
     friend class SceneManager;
+    // onEnable(), noting a start() that is now due
+    void enableNow();
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;

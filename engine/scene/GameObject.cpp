@@ -67,10 +67,7 @@ void GameObject::enableSubtree() {
             c->awoken_ = true;
             c->awake();
         }
-        if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy()) {
-            c->enabledCalled_ = true;
-            c->onEnable();
-        }
+        if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy()) c->enableNow();
     }
     const auto children = children_;
     for (const auto& child : children)
@@ -203,10 +200,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     if (isLive() && activeInHierarchy()) {
         added.awoken_ = true;
         added.awake();
-        if (added.enabled_ && activeInHierarchy()) {
-            added.enabledCalled_ = true;
-            added.onEnable();
-        }
+        if (added.enabled_ && activeInHierarchy()) added.enableNow();
     }
     return added;
 }

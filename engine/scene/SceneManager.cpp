@@ -55,6 +55,11 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
         active_.reset();
     }
     active_ = std::move(scene);
+    for (const auto& load : asyncLoads_)
+        if (load->built_ && !load->allowSceneActivation) {
+            load->built_.reset();
+            load->failed_ = true;
+        }
     // before awake: what the new scene's components load belongs to it
     if (onSceneChanged) onSceneChanged(oldName, active_->name());
     active_->live_ = true;
@@ -83,6 +88,7 @@ void SceneManager::applyPendingLoads() {
                 failed.emplace_back(load.name_, build.error);
             } else {
                 load.built_ = std::move(build.scene);
+                if (onSceneBuilt) onSceneBuilt(*load.built_);
             }
         } else if (load.built_ && load.allowSceneActivation) {
             activate(std::move(load.built_));
@@ -143,6 +149,7 @@ void SceneManager::visit(const std::function<bool(GameObject&)>& visitor) const 
 
 void SceneManager::update() {
     // Collect first: a handler may add or hide objects; new components start next frame.
+    startDue_ = false;
     frameComponents_.clear();
     visit([this](GameObject& o) {
         if (!o.activeInHierarchy()) return false;

@@ -20,7 +20,8 @@ struct SceneBuild {
 };
 
 // A background load. The new scene replaces the active one on the first frame at which it is
-// built and allowSceneActivation is set; isDone() is true from then on.
+// built and allowSceneActivation is set; isDone() is true from then on. One still held back when
+// another scene becomes active is dropped: what asked for it has gone with the old scene.
 class AsyncSceneLoad {
 public:
     const std::string& sceneName() const { return name_; }
@@ -65,6 +66,9 @@ public:
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return persistent_; }
     const std::string& lastError() const { return lastError_; }
+    // Called with each scene built in the background, as it waits for activation: what it will show
+    // can be got ready meanwhile. (A scene loaded at once is activated and drawn straight away.)
+    std::function<void(Scene& built)> onSceneBuilt;
     // Called with the old and the new scene name at each activation, once the old scene is gone
     // and before the new one's components wake (texture groups, logs).
     std::function<void(const std::string& oldScene, const std::string& newScene)> onSceneChanged;
@@ -85,6 +89,10 @@ public:
 
     // ---- the frame ----
     void update();           // start() for new components, then update() for all
+    // A component was enabled that has not started: the next frame must come soon, even on a
+    // still screen, since its start() may begin an animation.
+    void noteStartDue() { startDue_ = true; }
+    bool isStartDue() const { return startDue_; }
     void flushDestroyed();   // deferred destruction, last in the frame's logic
     void applyPendingLoads();
     // A load waits to be built or activated: the frames must go on.
@@ -104,6 +112,7 @@ private:
     std::vector<Component*> frameComponents_; // reused every frame
     std::string lastError_;
     bool activating_ = false;
+    bool startDue_ = false;
 };
 
 template <class T>

@@ -126,13 +126,25 @@ TEST_F(SceneFixture, LifecycleRunsInTheDocumentedOrder) {
 
 TEST_F(SceneFixture, InactiveObjectsAwakeWhenFirstShown) {
     ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    EXPECT_TRUE(scenes.isStartDue()) << "a new scene's components wait for their start()";
+    frame();
+    EXPECT_FALSE(scenes.isStartDue());
     GameObject& late = scenes.activeScene()->createObject("Late");
     late.hide();
     auto& r = late.addComponent<Recorder>();
     r.label = "late";
+    EXPECT_FALSE(scenes.isStartDue()) << "a hidden component waits for nothing";
     lifecycle.clear();
     late.show();
     EXPECT_EQ(lifecycle, (std::vector<std::string>{"late.awake", "late.enable"}));
+    EXPECT_TRUE(scenes.isStartDue()) << "so a still screen does not sleep before it starts";
+    late.hide();
+    late.show();
+    frame();
+    EXPECT_FALSE(scenes.isStartDue());
+    late.hide();
+    late.show();
+    EXPECT_FALSE(scenes.isStartDue()) << "a component starts once";
 }
 
 TEST_F(SceneFixture, HandlesGoNullWhenTheObjectIsDestroyed) {
@@ -299,6 +311,23 @@ TEST_F(SceneFixture, SurvivingObjectsOutliveSceneLoadsAndBackgroundLoadsWaitForA
     EXPECT_EQ(scenes.activeSceneName(), "bindings");
     EXPECT_NE(scenes.find("A"), nullptr);
     EXPECT_NE(scenes.find("B"), nullptr);
+}
+
+TEST_F(SceneFixture, ABackgroundLoadHeldBackIsDroppedWhenAnotherSceneOpens) {
+    ASSERT_TRUE(scenes.loadSceneNow("lifecycle"));
+    std::vector<std::string> built;
+    scenes.onSceneBuilt = [&](Scene& scene) { built.push_back(scene.name()); };
+    auto held = scenes.loadSceneAsync("bindings");
+    held->allowSceneActivation = false;
+    frame();
+    EXPECT_EQ(built, (std::vector<std::string>{"bindings"})) << "told before it waits for activation";
+    scenes.loadScene("lifecycle");
+    frame();
+    EXPECT_TRUE(held->failed()) << "what asked for it went with the old scene";
+    held->allowSceneActivation = true;
+    frame();
+    EXPECT_FALSE(held->isDone());
+    EXPECT_EQ(scenes.activeSceneName(), "lifecycle");
 }
 
 TEST_F(SceneFixture, ChildOrderAndWorldPositions) {
