@@ -83,7 +83,8 @@ bool OggStream::decodeMore() {
         return SDL_AudioStreamPut(converter_, pcm.data(), static_cast<int>(got)) == 0;
     }
     if (got == OV_HOLE) return true; // a gap in the data: decoding goes on after it
-    if (got == 0 && loop_ && decodedSinceStart_ && ov_pcm_seek(&file_, 0) == 0) {
+    // at the end, or at damage past which nothing decodes: a loop starts over from the top
+    if (got <= 0 && loop_ && decodedSinceStart_ && ov_pcm_seek(&file_, 0) == 0) {
         decodedSinceStart_ = false;
         return true;
     }

@@ -45,6 +45,7 @@ private:
     AudioAssets() {
         if (std::system("command -v sox >/dev/null 2>&1") != 0) return;
         // the long one is noise, which takes many Ogg pages, so that a cut through it keeps some
+        // (the same noise each run: -R)
         struct Clip {
             std::string path;
             double seconds;
@@ -59,7 +60,7 @@ private:
         for (const auto& [path, seconds, sound] : clips) {
             const fs::path file = root() / (path + ".ogg");
             fs::create_directories(file.parent_path());
-            const std::string command = "sox -n -r 44100 -c 1 '" + file.string() + "' synth " +
+            const std::string command = "sox -R -n -r 44100 -c 1 '" + file.string() + "' synth " +
                                         std::to_string(seconds) + " " + sound + " 2>/dev/null";
             made_ = made_ && std::system(command.c_str()) == 0;
         }
@@ -347,15 +348,22 @@ TEST_F(AudioStream, BrokenFilesGiveNoStreamOrSilence) {
     EXPECT_EQ(engine::OggStream::open(std::make_shared<const engine::OggBytes>(100, 7), DEVICE, true),
               nullptr);
     EXPECT_EQ(engine::OggStream::open(good, {44100, AUDIO_S16SYS, 0}, true), nullptr);
-    // cut after the headers and a little audio: what decodes plays, then it loops or falls silent
-    for (const bool loop : {false, true}) {
-        const auto cut = std::make_shared<const engine::OggBytes>(
-            good->begin(), good->begin() + static_cast<long>(good->size() * 3 / 4));
-        const auto out = streamed(cut, loop, 4 * PIECE * 16);
-        ASSERT_FALSE(out.empty()) << loop;
-        EXPECT_FALSE(std::all_of(out.begin(), out.end(), [](std::uint8_t b) { return b == 0; })) << loop;
-        EXPECT_EQ(out.back() == 0, !loop) << loop;
-    }
+    // cut after the headers and some audio, between pages or through one: what decodes plays, then
+    // it loops or falls silent
+    for (const int sixteenths : {8, 9, 10, 11, 12, 13, 14, 15})
+        for (const bool loop : {false, true}) {
+            SCOPED_TRACE(testing::Message() << sixteenths << "/16 " << (loop ? "looped" : "once"));
+            const auto cut = std::make_shared<const engine::OggBytes>(
+                good->begin(), good->begin() + static_cast<long>(good->size() * sixteenths / 16));
+            // longer than the whole clip, so that the end of what decodes is always passed
+            const auto out = streamed(cut, loop, 4 * PIECE * 32);
+            ASSERT_FALSE(out.empty());
+            const auto silent = [](auto from, auto to) {
+                return std::all_of(from, to, [](std::uint8_t b) { return b == 0; });
+            };
+            EXPECT_FALSE(silent(out.begin(), out.end()));
+            EXPECT_EQ(silent(out.end() - PIECE, out.end()), !loop);
+        }
 }
 
 TEST_F(AudioStream, StreamedClipPlaysOnTheMixerAsADecodedOne) {
