@@ -62,8 +62,7 @@ Engine::Engine(EngineOptions options, Platform platform)
     scenes_->onSceneBuilt = [this](Scene& built) {
         // What the scene shows from its first frame is decoded on the worker while it waits for
         // activation and wakes; hidden objects' pictures wait until they are shown.
-        for (const auto& root : built.roots())
-            if (root->activeSelf()) prefetchPictures(*root);
+        prefetchPictures(built);
     };
     scenes_->onSceneChanged = [this](const std::string& oldScene, const std::string& newScene) {
         // Pictures are grouped by the scene that loaded them and the old scene's go with it, but
@@ -157,6 +156,11 @@ void Engine::prefetchPictures(const GameObject& root) {
         renderer_->textures().prefetch(image->getSprite().path);
     for (const auto& child : root.children())
         if (child->activeSelf()) prefetchPictures(*child);
+}
+
+void Engine::prefetchPictures(const Scene& scene) {
+    for (const auto& root : scene.roots())
+        if (root->activeSelf()) prefetchPictures(*root);
 }
 
 void Engine::setPaused(bool paused) {

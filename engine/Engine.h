@@ -89,6 +89,8 @@ public:
     // Starts decoding, on a worker, the pictures that showing `root` (hidden or not) would draw: its
     // own and its shown descendants'. Their first draw then only uploads them.
     void prefetchPictures(const GameObject& root);
+    // The same for what a scene shows: its shown roots.
+    void prefetchPictures(const Scene& scene);
     // Frames drawn since the engine started.
     std::uint64_t drawCount() const { return drawCount_; }
 

@@ -49,9 +49,7 @@ engine::Sequence SplashManager::endFade() {
     // What the splash hides has not been drawn yet: its pictures are decoded during the delay,
     // so the frame that uncovers it only uploads them.
     engine::Engine& engine = engine::Engine::current();
-    if (engine::Scene* under = engine.scenes().activeScene())
-        for (const auto& root : under->roots())
-            if (root->activeSelf()) engine.prefetchPictures(*root);
+    if (const engine::Scene* under = engine.scenes().activeScene()) engine.prefetchPictures(*under);
     co_await engine::wait(HIDE_DELAY);
     hide();
 }
